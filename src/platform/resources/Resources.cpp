@@ -1,0 +1,77 @@
+#include "platform/resources/Resources.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace vq::resources {
+namespace fs = std::filesystem;
+namespace {
+
+std::string FindAssetsRoot() {
+    if (const char* env = std::getenv("VQ_ASSETS"); env && *env) return env;
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+        exe[n] = 0;
+        fs::path dir = fs::path(exe).parent_path();
+        for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
+            std::error_code ec;
+            if (fs::is_regular_file(dir / "assets" / "settings.json", ec)) return (dir / "assets").string();
+        }
+    }
+    return VQ_SOURCE_ASSETS;
+}
+
+std::string& Root() {
+    static std::string root = FindAssetsRoot();
+    return root;
+}
+
+bool SafeRelative(std::string_view p) {
+    if (p.empty() || p.front() == '/') return false;
+    fs::path path{std::string(p)};
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+const std::string& AssetsRoot() { return Root(); }
+void SetAssetsRoot(std::string root) { Root() = std::move(root); }
+
+std::optional<std::string> Locate(std::string_view resourcePath) {
+    if (!SafeRelative(resourcePath)) return std::nullopt;
+    std::string base = Root() + "/" + std::string(resourcePath);
+    for (const char* ext : {"", ".json", ".txt"}) {
+        std::error_code ec;
+        if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<std::string> LoadText(std::string_view resourcePath) {
+    auto file = Locate(resourcePath);
+    if (!file) {
+        log::Error("resource not found: " + std::string(resourcePath));
+        return std::nullopt;
+    }
+    return ReadFile(*file);
+}
+
+}  // namespace vq::resources

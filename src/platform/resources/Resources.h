@@ -1,0 +1,20 @@
+#pragma once
+// Content by resource path under assets/ ("5_Zombie/3", "102_LanguageFile/ko/TextData").
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vq::resources {
+
+/// The assets folder: $VQ_ASSETS, else assets/ beside or above the program, else the source tree's.
+const std::string& AssetsRoot();
+void SetAssetsRoot(std::string root);
+
+/// The file behind a resource path: the path as given, or with .json or .txt added.
+std::optional<std::string> Locate(std::string_view resourcePath);
+/// The text of a resource, or nothing (with an error in the log) when it is missing.
+std::optional<std::string> LoadText(std::string_view resourcePath);
+/// A whole file's bytes, or nothing.
+std::optional<std::string> ReadFile(const std::string& path);
+
+}  // namespace vq::resources
