@@ -47,12 +47,22 @@ bool SafeRelative(std::string_view p) {
 const std::string& AssetsRoot() { return Root(); }
 void SetAssetsRoot(std::string root) { Root() = std::move(root); }
 
+const std::string& GeneratedRoot() {
+    static const std::string root = [] {
+        if (const char* env = std::getenv("VQ_GENERATED_ASSETS"); env && *env) return std::string(env);
+        return std::string(VQ_GENERATED_ASSETS);
+    }();
+    return root;
+}
+
 std::optional<std::string> Locate(std::string_view resourcePath) {
     if (!SafeRelative(resourcePath)) return std::nullopt;
-    std::string base = Root() + "/" + std::string(resourcePath);
-    for (const char* ext : {"", ".json", ".txt"}) {
-        std::error_code ec;
-        if (fs::is_regular_file(base + ext, ec)) return base + ext;
+    for (const std::string& root : {Root(), GeneratedRoot()}) {
+        std::string base = root + "/" + std::string(resourcePath);
+        for (const char* ext : {"", ".json", ".txt", ".wav", ".png"}) {
+            std::error_code ec;
+            if (fs::is_regular_file(base + ext, ec)) return base + ext;
+        }
     }
     return std::nullopt;
 }

@@ -9,8 +9,11 @@ namespace vq::resources {
 /// The assets folder: $VQ_ASSETS, else assets/ beside or above the program, else the source tree's.
 const std::string& AssetsRoot();
 void SetAssetsRoot(std::string root);
+/// Where build-time tools put generated content ($VQ_GENERATED_ASSETS or the build's folder).
+const std::string& GeneratedRoot();
 
-/// The file behind a resource path: the path as given, or with .json or .txt added.
+/// The file behind a resource path, under the assets folder or the generated one: the path as
+/// given, or with .json, .txt, .wav or .png added. Absolute paths and ".." are refused.
 std::optional<std::string> Locate(std::string_view resourcePath);
 /// The text of a resource, or nothing (with an error in the log) when it is missing.
 std::optional<std::string> LoadText(std::string_view resourcePath);
