@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <thread>
+
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/ScratchFolder.h"
+
+using namespace vq;
+namespace fs = std::filesystem;
+
+namespace {
+
+int DamagedFiles(const std::string& folder) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) ++n;
+    return n;
+}
+
+// Ends the process at once, with no destructor run, as a crash would.
+[[noreturn]] void Crash() { _exit(0); }
+
+// Runs `work` in a child process; `work` ends it with Crash() while its objects are alive.
+template <class Work>
+void InChild(Work work) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) work();
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child saw a wrong value";
+}
+
+}  // namespace
+
+TEST(PrefStore, EachTypeRoundTripsAcrossAReopen) {
+    test::ScratchFolder folder;
+    const std::string odd = std::string("nul\0inside", 10);
+    {
+        PrefStore store(folder.Path());
+        store.SetInt("min", std::numeric_limits<std::int32_t>::min());
+        store.SetInt("max", std::numeric_limits<std::int32_t>::max());
+        store.SetInt("zero", 0);
+        store.SetFloat("tenth", 0.1f);
+        store.SetFloat("tiny", -1.0e-30f);
+        store.SetFloat("whole", 3.0f);
+        store.SetString("korean", "텍스트 없다!");
+        store.SetString("quote", "'; DROP TABLE prefs; --");
+        store.SetString("empty", "");
+        store.SetString("odd", odd);
+        ASSERT_TRUE(store.Flush());
+    }
+    PrefStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(store.HasKey("zero"));
+    EXPECT_EQ(store.GetFloat("tenth"), 0.1f);
+    EXPECT_EQ(store.GetFloat("tiny"), -1.0e-30f);
+    EXPECT_EQ(store.GetFloat("whole"), 3.0f);
+    EXPECT_EQ(store.GetInt("whole"), 0) << "a float entry is not an integer";
+    EXPECT_EQ(store.GetString("korean"), "텍스트 없다!");
+    EXPECT_EQ(store.GetString("quote"), "'; DROP TABLE prefs; --");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("odd"), odd);
+}
+
+TEST(PrefStore, MissingKeysAndOtherTypesReadAsDefaults) {
+    test::ScratchFolder folder;
+    PrefStore store(folder.Path());
+    store.SetString("text", "12");
+    store.SetInt("number", 12);
+    EXPECT_FALSE(store.HasKey("never"));
+    EXPECT_EQ(store.GetInt("never"), 0);
+    EXPECT_EQ(store.GetFloat("never"), 0.0f);
+    EXPECT_EQ(store.GetString("never"), "");
+    EXPECT_EQ(store.GetInt("text"), 0);
+    EXPECT_EQ(store.GetString("number"), "");
+    store.SetString("number", "now text");
+    EXPECT_EQ(store.GetString("number"), "now text") << "a write replaces the entry and its type";
+    EXPECT_EQ(store.GetInt("number"), 0);
+}
+
+TEST(PrefStore, UsesAWriteAheadLogFile) {
+    test::ScratchFolder folder;
+    {
+        PrefStore store(folder.Path());
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST(PrefStore, UnflushedWritesAreLostInACrashAndFlushedOnesKept) {
+    test::ScratchFolder folder;
+    InChild([&] {
+        PrefStore store(folder.Path());
+        store.SetInt("flushed", 1);
+        store.SetString("label", "first");
+        store.Flush();
+        store.SetInt("flushed", 3);
+        store.SetInt("unflushed", 2);
+        store.DeleteKey("label");
+        if (store.GetInt("unflushed") != 2) _exit(1);  // reads see writes before a flush
+        Crash();
+    });
+    PrefStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("flushed"), 1);
+    EXPECT_EQ(store.GetString("label"), "first");
+    EXPECT_FALSE(store.HasKey("unflushed"));
+}
+
+TEST(PrefStore, KillDuringBigFlushesLeavesOneWholeState) {
+    test::ScratchFolder folder;
+    constexpr int kKeys = 1500;
+    const std::string padding(120, 'x');
+    std::mt19937 random(12345);
+    int lastGeneration = 0;
+    for (int round = 0; round < 30; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            PrefStore store(folder.Path());
+            for (int generation = store.GetInt("generation") + 1;; ++generation) {
+                store.SetInt("generation", generation);
+                for (int k = 0; k < kKeys; ++k)
+                    store.SetString("key" + std::to_string(k), std::to_string(generation) + padding);
+                store.Flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        test::LogRecord log;
+        PrefStore store(folder.Path());
+        EXPECT_EQ(log.Count("[error]"), 0) << "round " << round;
+        int generation = store.GetInt("generation");
+        EXPECT_GE(generation, lastGeneration) << "a committed flush went missing in round " << round;
+        lastGeneration = generation;
+        const std::string expected = generation ? std::to_string(generation) + padding : "";
+        int wrong = 0;
+        for (int k = 0; k < kKeys; ++k) wrong += store.GetString("key" + std::to_string(k)) != expected;
+        EXPECT_EQ(wrong, 0) << "entries from two flushes mixed in round " << round;
+    }
+    EXPECT_GT(lastGeneration, 0) << "no child finished a flush: the kills proved nothing";
+    EXPECT_EQ(DamagedFiles(folder.Path()), 0);
+}
+
+namespace {
+
+struct Damage {
+    const char* name;
+    void (*make)(const std::string& folder);
+    bool movedAside;
+};
+
+void WriteGarbage(const std::string& folder) {
+    std::ofstream(folder + "/prefs.db", std::ios::binary) << std::string(5000, '\x5a') << "not a database";
+}
+
+void WriteForeignDatabase(const std::string& folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/prefs.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void CorruptPages(const std::string& folder) {
+    {
+        PrefStore store(folder);
+        for (int k = 0; k < 600; ++k) store.SetString("key" + std::to_string(k), std::string(100, 'v'));
+        store.Flush();
+    }
+    std::fstream file(folder + "/prefs.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 3);
+    file << std::string(4096, '\xab');
+}
+
+void PlaceFolder(const std::string& folder) { fs::create_directory(folder + "/prefs.db"); }
+
+void WriteEmptyFile(const std::string& folder) { std::ofstream(folder + "/prefs.db"); }
+
+}  // namespace
+
+TEST(PrefStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
+    const Damage cases[] = {
+        {"garbage bytes", WriteGarbage, true},
+        {"another program's database", WriteForeignDatabase, true},
+        {"corrupt pages", CorruptPages, true},
+        {"a folder in place of the file", PlaceFolder, true},
+        {"an empty file (a new database)", WriteEmptyFile, false},
+    };
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        test::ScratchFolder folder;
+        damage.make(folder.Path());
+        {
+            test::LogRecord log;
+            PrefStore store(folder.Path());
+            EXPECT_EQ(log.Count("[error]", "damaged") > 0, damage.movedAside);
+            EXPECT_FALSE(store.HasKey("key5"));
+            EXPECT_EQ(DamagedFiles(folder.Path()), damage.movedAside ? 1 : 0);
+            store.SetInt("after", 9);
+            EXPECT_TRUE(store.Flush());
+        }
+        PrefStore reopened(folder.Path());
+        EXPECT_EQ(reopened.GetInt("after"), 9) << "the fresh file works";
+    }
+}
+
+TEST(PrefStore, DeletesReachTheFileWithTheNextFlush) {
+    test::ScratchFolder folder;
+    {
+        PrefStore store(folder.Path());
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        store.Flush();
+        store.DeleteKey("b");
+        EXPECT_FALSE(store.HasKey("b"));
+        store.Flush();
+    }
+    {
+        PrefStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("a"), 1);
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_EQ(store.GetInt("c"), 3);
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("a"));
+        store.SetInt("a", 10);
+        store.SetInt("d", 4);
+        store.Flush();
+    }
+    PrefStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("a"), 10) << "a key written again after deleting all survives";
+    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_EQ(store.GetInt("d"), 4);
+}
+
+TEST(PrefStore, PendingChangesAreWrittenWhenTheStoreCloses) {
+    test::ScratchFolder folder;
+    {
+        PrefStore store(folder.Path());
+        store.SetInt("at-quit", 5);
+    }
+    PrefStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("at-quit"), 5);
+}

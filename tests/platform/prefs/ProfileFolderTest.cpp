@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/ProfileFolder.h"
+#include "platform/prefs/ScratchFolder.h"
+
+using namespace vq;
+
+namespace {
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(ProfileFolder, DefaultFollowsTheDataHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/data", "/home/p", "/data/vantorquill/default"},
+        {nullptr, "/home/p", "/home/p/.local/share/vantorquill/default"},
+        {"", "/home/p", "/home/p/.local/share/vantorquill/default"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/vantorquill/default"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(profile::DefaultFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(ProfileFolder, TheStoreCreatesAndUsesTheProfileFolder) {
+    test::ScratchFolder scratch;
+    ScopedEnv xdg("XDG_DATA_HOME", scratch.Path().c_str());
+    profile::SetFolder("");
+    {
+        PrefStore store;
+        EXPECT_EQ(store.Path(), scratch.Path() + "/vantorquill/default/prefs.db");
+        store.SetInt("x", 1);
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(scratch / "vantorquill/default/prefs.db"));
+
+    profile::SetFolder(scratch / "chosen/deep");
+    PrefStore chosen;
+    EXPECT_EQ(chosen.Path(), scratch.Path() + "/chosen/deep/prefs.db");
+    EXPECT_FALSE(chosen.HasKey("x"));
+    profile::SetFolder("");
+}
