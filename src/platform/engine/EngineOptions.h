@@ -1,0 +1,35 @@
+#pragma once
+// How the program was asked to run (the command line).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vq {
+
+struct EngineOptions {
+    bool headless = false;
+    std::string scene;              // first scene; empty: the game's boot scene
+    int stage = 0;                  // 0: not given
+    bool autoplay = false;
+    long frames = -1;               // stop after this many frames (-1: run until quit)
+    double seconds = -1;            // stop after this much game time (-1: no limit)
+    std::optional<std::uint64_t> seed;
+    std::string profileDir;         // empty: the default profile folder
+    std::string screenshot;         // PNG written after the last frame
+    std::string inputScript;        // file of scripted input events
+    std::string device;             // "editor" | "device" | "" (the settings decide)
+    std::string os;                 // "android" | "ios" | "other" | ""
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
+    std::vector<std::string> command;  // a sub-command and its words ("analytics", "push 2=50")
+};
+
+/// Parses the command line; nothing, with the reason in `error`, when it is not understood.
+std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, std::string* error);
+const char* CommandLineUsage();
+
+}  // namespace vq
