@@ -1,0 +1,10 @@
+#pragma once
+// Whether the machine may reach the internet, checked cheaply (no traffic).
+
+namespace vq::net {
+
+/// False when the setting "net.offline" is true; else true when a network interface other
+/// than loopback is up with an address, or when the setting "net.assume_online" is true.
+bool IsReachable();
+
+}  // namespace vq::net
