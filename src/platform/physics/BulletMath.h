@@ -1,0 +1,15 @@
+#pragma once
+// Conversions between the engine's math types and Bullet's. Internal to the physics server.
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/Math.h"
+
+namespace vq {
+
+inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline btTransform ToBt(Vec3 position, Quat rotation) { return btTransform(ToBt(rotation.Normalized()), ToBt(position)); }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quat FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+}  // namespace vq

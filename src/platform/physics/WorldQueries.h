@@ -1,0 +1,34 @@
+#pragma once
+// Ray and sphere queries over a Bullet world whose objects carry ColliderRecords. Internal.
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsTypes.h"
+
+namespace vq {
+
+struct QueryFilter {
+    LayerMask mask = kAllLayers;
+    Triggers triggers = Triggers::Include;
+};
+
+class WorldQueries {
+public:
+    explicit WorldQueries(btCollisionWorld& world) : world_(world) {}
+
+    /// One hit per collider (its nearest), in the order Bullet found them; only the nearest
+    /// hit overall when `nearestOnly`.
+    std::vector<RaycastHit> Ray(Vec3 origin, Vec3 direction, float maxDistance, QueryFilter filter,
+                                bool nearestOnly) const;
+    std::vector<ColliderRef> Sphere(Vec3 center, float radius, QueryFilter filter) const;
+
+private:
+    /// How far a ray can go before it has left everything in the world.
+    float ReachFrom(const btVector3& origin) const;
+
+    btCollisionWorld& world_;
+};
+
+}  // namespace vq
