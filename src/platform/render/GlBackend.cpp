@@ -1,0 +1,599 @@
+#include "platform/render/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/core/Log.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Renderer.h"
+
+namespace vq {
+namespace {
+
+GLuint CompileShader(GLenum type, const char* source, std::string& error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        error = std::string("shader does not compile: ") + text;
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex, error);
+    GLuint fs = vs ? CompileShader(GL_FRAGMENT_SHADER, fragment, error) : 0;
+    if (!fs) {
+        if (vs) glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        error = std::string("shader program does not link: ") + text;
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+void Attribute(GLuint index, GLint size, GLsizei stride, std::size_t offset, GLuint divisor = 0) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(index, divisor);
+}
+
+/// Sends `bytes` to a streaming buffer, growing it only when it is too small.
+void Stream(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    } else {
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);  // orphan
+    }
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+struct InstanceData {
+    float model[16];
+    Color color;
+};
+
+struct EffectVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+struct MeshRange {
+    GLint first = 0;
+    GLsizei count = 0;
+};
+
+struct StaticRange {
+    GLint first = 0;
+    GLsizei count = 0;
+};
+
+struct Plane {
+    Vec3 normal;
+    float d;
+};
+
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, pointCount,
+        pointPositionRange, pointColor, fogColor, fog, unlit, textured, texture;
+};
+
+struct EffectProgram {
+    GLuint id = 0;
+    GLint viewProjection, cameraPosition, fogColor, fog;
+};
+
+struct UiProgram {
+    GLuint id = 0;
+    GLint screen, texture;
+};
+
+Vec3 Rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
+
+}  // namespace
+
+struct GlBackend::Impl {
+    MeshProgram mesh;
+    EffectProgram effect;
+    UiProgram ui;
+    GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
+    GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
+    std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
+    GLuint whiteTexture = 0;
+    std::vector<GLuint> textures;  // by handle id
+
+    std::size_t uploadedMeshes = 0;
+    std::vector<MeshRange> meshRanges;
+    std::uint64_t uploadedStaticVersion = static_cast<std::uint64_t>(-1);
+    std::vector<StaticRange> staticRanges;
+
+    // Per-camera scratch, kept to avoid allocating every frame.
+    std::vector<std::uint32_t> opaque, blended;
+    std::vector<float> blendedDistance;
+    std::vector<InstanceData> instances;
+    std::vector<EffectVertex> effects;
+    std::vector<std::pair<float, int>> lightOrder;
+
+    ~Impl() {
+        GLuint buffers[] = {meshVbo, instanceVbo, staticVbo, effectVbo, uiVbo};
+        glDeleteBuffers(5, buffers);
+        GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
+        glDeleteVertexArrays(4, arrays);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+        glDeleteProgram(mesh.id);
+        glDeleteProgram(effect.id);
+        glDeleteProgram(ui.id);
+    }
+
+    GLuint TextureFor(TextureHandle handle) const {
+        return handle.id < textures.size() && textures[handle.id] ? textures[handle.id] : whiteTexture;
+    }
+
+    void UploadMeshes(const MeshLibrary& library) {
+        if (library.Count() == uploadedMeshes) return;
+        std::vector<MeshVertex> vertices;
+        meshRanges.clear();
+        for (const MeshData& m : library.All()) {
+            meshRanges.push_back({static_cast<GLint>(vertices.size()), static_cast<GLsizei>(m.indices.size())});
+            for (std::uint32_t i : m.indices) vertices.push_back(m.vertices[i]);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        uploadedMeshes = library.Count();
+    }
+
+    void UploadStatic(const RenderFrame& frame) {
+        if (frame.staticVersion == uploadedStaticVersion) return;
+        std::vector<MeshVertex> vertices;
+        staticRanges.clear();
+        for (const StaticBatch& b : frame.staticBatches) {
+            staticRanges.push_back({static_cast<GLint>(vertices.size()), static_cast<GLsizei>(b.vertices.size())});
+            vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, staticVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        uploadedStaticVersion = frame.staticVersion;
+    }
+
+    void UseMaterial(const Material& m) {
+        glUniform1i(mesh.unlit, m.unlit ? 1 : 0);
+        glUniform1i(mesh.textured, m.texture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture));
+    }
+
+    static void UseBlend(BlendMode mode) {
+        if (mode == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void SetLightUniforms(const Camera& camera, const RenderFrame& frame) {
+        const Environment& env = frame.environment;
+        Vec3 sun = env.sun.direction.Normalized();
+        Vec3 sunColor = Rgb(env.sun.color, env.sun.intensity);
+        glUniform3f(mesh.sunDirection, sun.x, sun.y, sun.z);
+        glUniform3f(mesh.sunColor, sunColor.x, sunColor.y, sunColor.z);
+        glUniform3f(mesh.ambientSky, env.ambientSky.r, env.ambientSky.g, env.ambientSky.b);
+        glUniform3f(mesh.ambientGround, env.ambientGround.r, env.ambientGround.g, env.ambientGround.b);
+        lightOrder.clear();
+        for (std::size_t i = 0; i < frame.lights.size(); ++i)
+            lightOrder.push_back({(frame.lights[i].position - camera.position).SqrLength(), static_cast<int>(i)});
+        int count = std::min<int>(Renderer::kMaxPointLights, static_cast<int>(lightOrder.size()));
+        std::partial_sort(lightOrder.begin(), lightOrder.begin() + count, lightOrder.end());
+        float positions[4 * Renderer::kMaxPointLights] = {};
+        float colors[3 * Renderer::kMaxPointLights] = {};
+        for (int k = 0; k < count; ++k) {
+            const PointLight& l = frame.lights[lightOrder[k].second];
+            Vec3 c = Rgb(l.color, l.intensity);
+            float p[4] = {l.position.x, l.position.y, l.position.z, std::max(l.range, 1e-3f)};
+            std::copy(p, p + 4, positions + 4 * k);
+            colors[3 * k] = c.x;
+            colors[3 * k + 1] = c.y;
+            colors[3 * k + 2] = c.z;
+        }
+        glUniform1i(mesh.pointCount, count);
+        glUniform4fv(mesh.pointPositionRange, Renderer::kMaxPointLights, positions);
+        glUniform3fv(mesh.pointColor, Renderer::kMaxPointLights, colors);
+    }
+
+    void BuildEffects(const Camera& camera, const RenderFrame& frame, BlendMode blend) {
+        effects.clear();
+        auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, bool disc) {
+            Vec2 ua = disc ? Vec2{0, 0} : Vec2{0.5f, 0.5f}, ub = disc ? Vec2{1, 0} : ua, uc = disc ? Vec2{1, 1} : ua,
+                 ud = disc ? Vec2{0, 1} : ua;
+            effects.insert(effects.end(),
+                           {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
+        };
+        if (blend == BlendMode::Alpha)
+            for (const LineSegment& line : frame.lines) {
+                if (!camera.SeesLayer(line.layer)) continue;
+                Vec3 along = line.to - line.from;
+                Vec3 side = Cross(along, camera.position - (line.from + line.to) * 0.5f).Normalized() * (line.width * 0.5f);
+                if (side.SqrLength() == 0) continue;
+                quad(line.from - side, line.from + side, line.to + side, line.to - side, line.color, false);
+            }
+        Vec3 right = camera.rotation * Vec3::Right(), up = camera.rotation * Vec3::Up();
+        for (const ParticleDraw& draw : frame.particles) {
+            if (!camera.SeesLayer(draw.layer) || (draw.system->Blend() == BlendMode::Additive) != (blend == BlendMode::Additive))
+                continue;
+            for (const Particle& p : draw.system->Particles()) {
+                float h = p.Size() * 0.5f;
+                Vec3 r = right * h, u = up * h;
+                quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.CurrentColor(), true);
+            }
+        }
+    }
+};
+
+GlBackend::GlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlBackend::~GlBackend() = default;
+
+std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->mesh.id = LinkProgram(shaders::kMeshVertex, shaders::kMeshFragment, error);
+    impl->effect.id = impl->mesh.id ? LinkProgram(shaders::kEffectVertex, shaders::kEffectFragment, error) : 0;
+    impl->ui.id = impl->effect.id ? LinkProgram(shaders::kUiVertex, shaders::kUiFragment, error) : 0;
+    if (!impl->ui.id) return nullptr;
+
+    auto& m = impl->mesh;
+    auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    m.viewProjection = at(m.id, "uViewProjection");
+    m.cameraPosition = at(m.id, "uCameraPosition");
+    m.sunDirection = at(m.id, "uSunDirection");
+    m.sunColor = at(m.id, "uSunColor");
+    m.ambientSky = at(m.id, "uAmbientSky");
+    m.ambientGround = at(m.id, "uAmbientGround");
+    m.pointCount = at(m.id, "uPointCount");
+    m.pointPositionRange = at(m.id, "uPointPositionRange");
+    m.pointColor = at(m.id, "uPointColor");
+    m.fogColor = at(m.id, "uFogColor");
+    m.fog = at(m.id, "uFog");
+    m.unlit = at(m.id, "uUnlit");
+    m.textured = at(m.id, "uTextured");
+    m.texture = at(m.id, "uTexture");
+    auto& e = impl->effect;
+    e.viewProjection = at(e.id, "uViewProjection");
+    e.cameraPosition = at(e.id, "uCameraPosition");
+    e.fogColor = at(e.id, "uFogColor");
+    e.fog = at(e.id, "uFog");
+    impl->ui.screen = at(impl->ui.id, "uScreen");
+    impl->ui.texture = at(impl->ui.id, "uTexture");
+
+    GLuint buffers[5];
+    glGenBuffers(5, buffers);
+    impl->meshVbo = buffers[0];
+    impl->instanceVbo = buffers[1];
+    impl->staticVbo = buffers[2];
+    impl->effectVbo = buffers[3];
+    impl->uiVbo = buffers[4];
+    GLuint arrays[4];
+    glGenVertexArrays(4, arrays);
+    impl->meshVao = arrays[0];
+    impl->staticVao = arrays[1];
+    impl->effectVao = arrays[2];
+    impl->uiVao = arrays[3];
+
+    const GLsizei meshStride = sizeof(MeshVertex);
+    glBindVertexArray(impl->meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->meshVbo);
+    Attribute(0, 3, meshStride, offsetof(MeshVertex, position));
+    Attribute(1, 2, meshStride, offsetof(MeshVertex, uv));
+    glBindBuffer(GL_ARRAY_BUFFER, impl->instanceVbo);
+    for (GLuint i = 0; i < 5; ++i) Attribute(2 + i, 4, sizeof(InstanceData), i * 16, 1);
+
+    glBindVertexArray(impl->staticVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->staticVbo);
+    Attribute(0, 3, meshStride, offsetof(MeshVertex, position));
+    Attribute(1, 2, meshStride, offsetof(MeshVertex, uv));
+
+    glBindVertexArray(impl->effectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->effectVbo);
+    Attribute(0, 3, sizeof(EffectVertex), offsetof(EffectVertex, position));
+    Attribute(1, 2, sizeof(EffectVertex), offsetof(EffectVertex, uv));
+    Attribute(2, 4, sizeof(EffectVertex), offsetof(EffectVertex, color));
+
+    glBindVertexArray(impl->uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->uiVbo);
+    Attribute(0, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+    Attribute(1, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+    Attribute(2, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+    Attribute(3, 2, sizeof(UiVertex), offsetof(UiVertex, local));
+    Attribute(4, 2, sizeof(UiVertex), offsetof(UiVertex, halfSize));
+    Attribute(5, 2, sizeof(UiVertex), offsetof(UiVertex, cornerRadius));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &impl->whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, impl->whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glUseProgram(impl->mesh.id);
+    glUniform1i(impl->mesh.texture, 0);
+    glUseProgram(impl->ui.id);
+    glUniform1i(impl->ui.texture, 0);
+    if (GLenum failure = glGetError(); failure != GL_NO_ERROR) {
+        error = "OpenGL set-up failed with error " + std::to_string(failure);
+        return nullptr;
+    }
+    return std::unique_ptr<GlBackend>(new GlBackend(std::move(impl)));
+}
+
+void GlBackend::SetTexture(TextureHandle handle, const Image& image, bool repeat) {
+    if (handle.id >= impl_->textures.size()) impl_->textures.resize(handle.id + 1, 0);
+    GLuint& texture = impl_->textures[handle.id];
+    if (!texture) glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
+    if (handle.id >= impl_->textures.size()) impl_->textures.resize(handle.id + 1, 0);
+    GLuint& texture = impl_->textures[handle.id];
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!texture) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size(), atlas.Size(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        // Coverage becomes alpha under white, so text tints like any other image.
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        int first = 0, last = 0;
+        atlas.TakeDirtyRows(first, last);
+        return;
+    }
+    int first = 0, last = 0;
+    if (!atlas.TakeDirtyRows(first, last)) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Size(), last - first, GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.Pixels() + static_cast<std::size_t>(first) * atlas.Size());
+}
+
+void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
+                             FrameStats& stats) {
+    Impl& g = *impl_;
+    g.UploadMeshes(meshes);
+    g.UploadStatic(frame);
+
+    Rect px = camera.PixelRect(screen);
+    GLint x = GLint(std::lround(px.x)), y = GLint(std::lround(px.y));
+    GLsizei w = GLsizei(std::lround(px.x + px.width)) - x, h = GLsizei(std::lround(px.y + px.height)) - y;
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    GLbitfield clear = 0;
+    if (camera.clearFlags == ClearFlags::Sky || camera.clearFlags == ClearFlags::SolidColor) {
+        Color c = camera.clearFlags == ClearFlags::Sky ? frame.environment.skyColor : camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clearFlags == ClearFlags::DepthOnly) {
+        clear = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    const Mat4 viewProjection = camera.ViewProjection(screen);
+    const Fog& fog = frame.environment.fog;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+
+    glUseProgram(g.mesh.id);
+    glUniformMatrix4fv(g.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(g.mesh.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+    glUniform3f(g.mesh.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(g.mesh.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
+    g.SetLightUniforms(camera, frame);
+
+    // Frustum planes, inside where a·p + d >= 0.
+    const Mat4& vp = viewProjection;
+    Plane planes[6];
+    for (int i = 0; i < 6; ++i) {
+        int row = i / 2;
+        float sign = i % 2 ? -1.0f : 1.0f;
+        Vec3 n{vp(3, 0) + sign * vp(row, 0), vp(3, 1) + sign * vp(row, 1), vp(3, 2) + sign * vp(row, 2)};
+        float d = vp(3, 3) + sign * vp(row, 3);
+        float length = n.Length();
+        planes[i] = {n / length, d / length};
+    }
+    auto visible = [&](const MeshInstance& inst, const MeshData& data) {
+        Vec3 centre = inst.world.MultiplyPoint(data.boundsCenter);
+        float scale = 0;
+        for (int c = 0; c < 3; ++c)
+            scale = std::max(scale, Vec3{inst.world(0, c), inst.world(1, c), inst.world(2, c)}.Length());
+        float radius = data.boundsRadius * scale;
+        for (const Plane& p : planes)
+            if (Dot(p.normal, centre) + p.d < -radius) return false;
+        return true;
+    };
+
+    // Pick and order the instances this camera draws: opaque ones grouped by mesh and material,
+    // blended ones far to near.
+    g.opaque.clear();
+    g.blended.clear();
+    g.blendedDistance.resize(frame.meshes.size());
+    for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshInstance& inst = frame.meshes[i];
+        const MeshData* data = meshes.Find(inst.mesh);
+        if (!data || !camera.SeesLayer(inst.layer) || !visible(inst, *data)) continue;
+        if (inst.material.blend == BlendMode::Opaque) {
+            g.opaque.push_back(i);
+        } else {
+            g.blended.push_back(i);
+            Vec3 p{inst.world(0, 3), inst.world(1, 3), inst.world(2, 3)};
+            g.blendedDistance[i] = (p - camera.position).SqrLength();
+        }
+    }
+    auto groupKey = [&](std::uint32_t i) {
+        const MeshInstance& inst = frame.meshes[i];
+        return std::tuple(inst.mesh.id, inst.material.texture.id, inst.material.unlit);
+    };
+    std::sort(g.opaque.begin(), g.opaque.end(), [&](auto a, auto b) { return groupKey(a) < groupKey(b); });
+    std::sort(g.blended.begin(), g.blended.end(),
+              [&](auto a, auto b) { return g.blendedDistance[a] > g.blendedDistance[b]; });
+    stats.meshesDrawn += static_cast<int>(g.opaque.size() + g.blended.size());
+
+    g.instances.clear();
+    for (auto list : {&g.opaque, &g.blended})
+        for (std::uint32_t i : *list) {
+            InstanceData d;
+            std::copy(frame.meshes[i].world.m, frame.meshes[i].world.m + 16, d.model);
+            d.color = frame.meshes[i].material.color;
+            g.instances.push_back(d);
+        }
+    if (!g.instances.empty())
+        Stream(GL_ARRAY_BUFFER, g.instanceVbo, g.instanceCapacity, g.instances.data(),
+               g.instances.size() * sizeof(InstanceData));
+
+    auto drawStatic = [&](bool blendedPass) {
+        glBindVertexArray(g.staticVao);
+        const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(2 + c, identity + 4 * c);
+        for (std::size_t b = 0; b < frame.staticBatches.size() && b < g.staticRanges.size(); ++b) {
+            const StaticBatch& batch = frame.staticBatches[b];
+            if ((batch.material.blend != BlendMode::Opaque) != blendedPass || !camera.SeesLayer(batch.layer)) continue;
+            if (blendedPass) Impl::UseBlend(batch.material.blend);
+            g.UseMaterial(batch.material);
+            const Color& c = batch.material.color;
+            glVertexAttrib4f(6, c.r, c.g, c.b, c.a);
+            glDrawArrays(GL_TRIANGLES, g.staticRanges[b].first, g.staticRanges[b].count);
+            ++stats.drawCalls;
+        }
+    };
+    auto drawInstances = [&](std::size_t begin, std::size_t end, bool blendedPass) {
+        glBindVertexArray(g.meshVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+        const std::vector<std::uint32_t>& order = blendedPass ? g.blended : g.opaque;
+        std::size_t base = blendedPass ? g.opaque.size() : 0;
+        for (std::size_t k = begin; k < end;) {
+            std::size_t groupEnd = k + 1;
+            if (!blendedPass)
+                while (groupEnd < end && groupKey(order[groupEnd]) == groupKey(order[k])) ++groupEnd;
+            const MeshInstance& inst = frame.meshes[order[k]];
+            if (blendedPass) Impl::UseBlend(inst.material.blend);
+            g.UseMaterial(inst.material);
+            for (GLuint c = 0; c < 5; ++c)
+                glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                      reinterpret_cast<const void*>((base + k) * sizeof(InstanceData) + c * 16));
+            const MeshRange& range = g.meshRanges[inst.mesh.id - 1];
+            glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, static_cast<GLsizei>(groupEnd - k));
+            ++stats.drawCalls;
+            k = groupEnd;
+        }
+    };
+
+    drawStatic(false);
+    drawInstances(0, g.opaque.size(), false);
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    drawStatic(true);
+    drawInstances(0, g.blended.size(), true);
+
+    // Lines and particles: camera-facing strips and quads, blended, over the solid scene.
+    glDisable(GL_CULL_FACE);
+    glUseProgram(g.effect.id);
+    glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+    glUniform3f(g.effect.fogColor, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(g.effect.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
+    glBindVertexArray(g.effectVao);
+    for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
+        g.BuildEffects(camera, frame, mode);
+        if (g.effects.empty()) continue;
+        Impl::UseBlend(mode);
+        Stream(GL_ARRAY_BUFFER, g.effectVbo, g.effectCapacity, g.effects.data(), g.effects.size() * sizeof(EffectVertex));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.effects.size()));
+        ++stats.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats) {
+    Impl& g = *impl_;
+    if (ui.Vertices().empty()) return;
+    glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(g.ui.id);
+    glUniform2f(g.ui.screen, screen.x, screen.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(g.uiVao);
+    Stream(GL_ARRAY_BUFFER, g.uiVbo, g.uiCapacity, ui.Vertices().data(), ui.Vertices().size() * sizeof(UiVertex));
+    for (const UiBatch& batch : ui.Batches()) {
+        glBindTexture(GL_TEXTURE_2D, g.TextureFor(batch.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+        ++stats.drawCalls;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+std::optional<Image> GlBackend::ReadPixels(int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    Image image = Image::Filled(width, height, Color::Black());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(image.rgba.size());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    if (glGetError() != GL_NO_ERROR) return std::nullopt;
+    // OpenGL reads from the bottom row up; pictures run from the top.
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::copy_n(&rows[(height - 1 - row) * stride], stride, &image.rgba[row * stride]);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+}  // namespace vq

@@ -1,0 +1,37 @@
+#pragma once
+// The OpenGL 3.3 side of the renderer; only Renderer uses it. Needs a current context.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/Camera.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/UiDrawList.h"
+
+namespace vq {
+
+struct FrameStats;
+
+class GlBackend {
+public:
+    /// Compiles the shaders and makes the buffers; nothing, with the reason in `error`, on failure.
+    static std::unique_ptr<GlBackend> Create(std::string& error);
+    ~GlBackend();
+
+    void SetTexture(TextureHandle handle, const Image& image, bool repeat);
+    /// The glyph atlas is a coverage texture; only changed rows are sent.
+    void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
+    void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
+                      FrameStats& stats);
+    void DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats);
+    std::optional<Image> ReadPixels(int width, int height);
+
+private:
+    struct Impl;
+    explicit GlBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vq

@@ -1,0 +1,66 @@
+#include "platform/render/Image.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace vq {
+namespace {
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+}  // namespace
+
+Image Image::Filled(int width, int height, Color color) {
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    const std::uint8_t px[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) std::memcpy(&image.rgba[i], px, 4);
+    return image;
+}
+
+std::optional<Image> Image::Decode(const std::string& bytes, const std::string& nameForLog) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        log::Error("image " + nameForLog + " cannot be decoded: " + stbi_failure_reason());
+        return std::nullopt;
+    }
+    Image image{w, h, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(w) * h * 4)};
+    stbi_image_free(data);
+    return image;
+}
+
+std::optional<Image> Image::LoadFile(const std::string& path) {
+    auto bytes = resources::ReadFile(path);
+    if (!bytes) {
+        log::Error("image " + path + " cannot be read");
+        return std::nullopt;
+    }
+    return Decode(*bytes, path);
+}
+
+bool Image::WritePng(const std::string& path) const {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        log::Error("PNG " + path + " not written: the image is empty");
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        log::Error("PNG " + path + " cannot be written");
+        return false;
+    }
+    return true;
+}
+
+Color Image::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace vq

@@ -1,0 +1,27 @@
+#pragma once
+// An RGBA picture in memory, rows from the top, as PNG files store them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace vq {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+
+    static Image Filled(int width, int height, Color color);
+    /// Decodes PNG (or another format stb_image reads) bytes; nothing, with an error logged, when damaged.
+    static std::optional<Image> Decode(const std::string& bytes, const std::string& nameForLog);
+    static std::optional<Image> LoadFile(const std::string& path);
+    bool WritePng(const std::string& path) const;
+
+    /// The pixel at column x, row y counted from the top.
+    Color At(int x, int y) const;
+};
+
+}  // namespace vq

@@ -1,0 +1,49 @@
+#pragma once
+// What the renderer was given for the frame being drawn: the record the GL side reads.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Lighting.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace vq {
+
+struct MeshInstance {
+    MeshHandle mesh;
+    Material material;
+    Mat4 world;
+    int layer = 0;
+};
+
+struct LineSegment {
+    Vec3 from, to;
+    float width = 0.02f;
+    Color color;
+    int layer = 0;
+};
+
+struct ParticleDraw {
+    const ParticleSystem* system = nullptr;
+    int layer = 0;
+};
+
+/// Static geometry of one material and layer, already in world space, drawn in one call.
+struct StaticBatch {
+    Material material;
+    int layer = 0;
+    std::vector<MeshVertex> vertices;
+};
+
+struct RenderFrame {
+    Environment environment;
+    std::vector<PointLight> lights;
+    std::vector<MeshInstance> meshes;
+    std::vector<LineSegment> lines;
+    std::vector<ParticleDraw> particles;
+    std::vector<StaticBatch> staticBatches;
+    std::uint64_t staticVersion = 0;  // grows whenever the static geometry changes
+};
+
+}  // namespace vq

@@ -1,0 +1,195 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/GlBackend.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/window/Window.h"
+
+namespace vq {
+
+struct Renderer::Impl {
+    Window* window = nullptr;
+    std::unique_ptr<GlBackend> gl;
+    Vec2 headlessSize;
+    MeshLibrary meshes;
+    FontLibrary& fonts = FontLibrary::Shared();
+    GlyphAtlas glyphs{fonts};
+    TextureHandle glyphTexture{1};
+    UiDrawList ui{fonts, glyphs, glyphTexture};
+    std::vector<Vec2> textureSizes{Vec2{}, Vec2{float(glyphs.Size()), float(glyphs.Size())}};  // by handle id
+    RenderFrame frame;
+    FrameStats stats;
+    bool uiDrawn = false;
+
+    void DrawUiOnce() {
+        if (uiDrawn || !gl) return;
+        uiDrawn = true;
+        gl->UpdateGlyphTexture(glyphTexture, glyphs);
+        gl->DrawUi(ui, ScreenSize(), stats);
+    }
+    Vec2 ScreenSize() const {
+        return window ? Vec2{float(window->Width()), float(window->Height())} : headlessSize;
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->window = &window;
+    impl->gl = GlBackend::Create(error);
+    if (!impl->gl) {
+        error = "the renderer cannot start: " + error + "; run with --headless to play without a window";
+        log::Error(error);
+        return nullptr;
+    }
+    impl->gl->UpdateGlyphTexture(impl->glyphTexture, impl->glyphs);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    impl->headlessSize = {float(std::max(1, width)), float(std::max(1, height))};
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+bool Renderer::IsHeadless() const { return !impl_->gl; }
+Vec2 Renderer::ScreenSize() const { return impl_->ScreenSize(); }
+
+void Renderer::SetHeadlessScreenSize(int width, int height) {
+    if (IsHeadless()) impl_->headlessSize = {float(std::max(1, width)), float(std::max(1, height))};
+}
+
+MeshLibrary& Renderer::Meshes() { return impl_->meshes; }
+FontLibrary& Renderer::Fonts() { return impl_->fonts; }
+
+TextureHandle Renderer::CreateTexture(const Image& image) {
+    TextureHandle handle{static_cast<std::uint32_t>(impl_->textureSizes.size())};
+    impl_->textureSizes.push_back({float(image.width), float(image.height)});
+    if (impl_->gl) impl_->gl->SetTexture(handle, image, true);
+    return handle;
+}
+
+void Renderer::UploadAtlas(SpriteAtlas& atlas) {
+    TextureHandle handle{static_cast<std::uint32_t>(impl_->textureSizes.size())};
+    impl_->textureSizes.push_back({float(atlas.Picture().width), float(atlas.Picture().height)});
+    if (impl_->gl) impl_->gl->SetTexture(handle, atlas.Picture(), false);
+    atlas.SetTexture(handle);
+}
+
+Vec2 Renderer::TextureSize(TextureHandle texture) const {
+    return texture.id < impl_->textureSizes.size() ? impl_->textureSizes[texture.id] : Vec2{};
+}
+
+void Renderer::AddStatic(MeshHandle mesh, const Material& material, const Mat4& world, int layer) {
+    const MeshData* data = impl_->meshes.Find(mesh);
+    if (!data) {
+        log::Warning("static geometry with an unknown mesh is skipped");
+        return;
+    }
+    auto& batches = impl_->frame.staticBatches;
+    auto it = std::find_if(batches.begin(), batches.end(),
+                           [&](const StaticBatch& b) { return b.material == material && b.layer == layer; });
+    if (it == batches.end()) it = batches.insert(batches.end(), StaticBatch{material, layer, {}});
+    for (std::uint32_t index : data->indices) {
+        MeshVertex v = data->vertices[index];
+        v.position = world.MultiplyPoint(v.position);
+        it->vertices.push_back(v);
+    }
+    ++impl_->frame.staticVersion;
+}
+
+void Renderer::ClearStatic() {
+    impl_->frame.staticBatches.clear();
+    ++impl_->frame.staticVersion;
+}
+
+void Renderer::BeginFrame() {
+    RenderFrame& f = impl_->frame;
+    f.lights.clear();
+    f.meshes.clear();
+    f.lines.clear();
+    f.particles.clear();
+    impl_->ui.Clear();
+    impl_->uiDrawn = false;
+    impl_->stats = {};
+    impl_->glyphs.ResetIfFull();
+}
+
+void Renderer::SetEnvironment(const Environment& environment) { impl_->frame.environment = environment; }
+const Environment& Renderer::GetEnvironment() const { return impl_->frame.environment; }
+void Renderer::SubmitLight(const PointLight& light) { impl_->frame.lights.push_back(light); }
+
+void Renderer::SubmitMesh(MeshHandle mesh, const Material& material, const Mat4& world, int layer) {
+    impl_->frame.meshes.push_back({mesh, material, world, layer});
+    ++impl_->stats.meshes;
+}
+
+void Renderer::SubmitLine(Vec3 from, Vec3 to, float width, Color color, int layer) {
+    impl_->frame.lines.push_back({from, to, width, color, layer});
+    ++impl_->stats.lines;
+}
+
+void Renderer::SubmitParticles(const ParticleSystem& system, int layer) {
+    impl_->frame.particles.push_back({&system, layer});
+    impl_->stats.particles += static_cast<int>(system.AliveCount());
+}
+
+void Renderer::RenderCamera(const Camera& camera) {
+    ++impl_->stats.cameras;
+    if (impl_->gl) {
+        impl_->gl->RenderCamera(camera, ScreenSize(), impl_->frame, impl_->meshes, impl_->stats);
+    } else {
+        for (const MeshInstance& m : impl_->frame.meshes)
+            if (camera.SeesLayer(m.layer) && impl_->meshes.Find(m.mesh)) ++impl_->stats.meshesDrawn;
+    }
+}
+
+void Renderer::DrawUiRect(Rect rect, Color color, float cornerRadius) {
+    ++impl_->stats.uiElements;
+    if (impl_->gl) impl_->ui.AddRect(rect, color, cornerRadius);
+}
+
+void Renderer::DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style) {
+    ++impl_->stats.uiElements;
+    if (impl_->gl) impl_->ui.AddImage(rect, sprite, style);
+}
+
+void Renderer::DrawUiText(std::string_view utf8, Rect box, const TextStyle& style) {
+    ++impl_->stats.uiElements;
+    if (impl_->gl) impl_->ui.AddText(utf8, box, style);
+}
+
+std::optional<Image> Renderer::ReadFrame() {
+    if (!impl_->gl) return std::nullopt;
+    impl_->DrawUiOnce();
+    Vec2 size = ScreenSize();
+    return impl_->gl->ReadPixels(int(size.x), int(size.y));
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    if (!impl_->gl) {
+        log::Error("screenshot " + path + " not taken: the renderer is headless");
+        return false;
+    }
+    auto image = ReadFrame();
+    if (!image) {
+        log::Error("screenshot " + path + " not taken: the frame cannot be read back");
+        return false;
+    }
+    if (!image->WritePng(path)) return false;
+    log::Info("screenshot written to " + path);
+    return true;
+}
+
+void Renderer::EndFrame() {
+    if (!impl_->gl) return;
+    impl_->DrawUiOnce();
+    impl_->window->SwapBuffers();
+}
+
+const FrameStats& Renderer::Stats() const { return impl_->stats; }
+
+}  // namespace vq

@@ -1,0 +1,109 @@
+#pragma once
+// The forward renderer. Once a frame the scene hands it, for each camera in depth order, the mesh
+// instances, lights, environment, lines and particles, then the user interface:
+//
+//   renderer.BeginFrame();
+//   renderer.SetEnvironment(env); renderer.SubmitLight(lamp);
+//   renderer.SubmitMesh(mesh, material, world, layer); renderer.SubmitLine(...); ...
+//   renderer.RenderCamera(mainCamera); renderer.RenderCamera(weaponCamera);
+//   renderer.DrawUiRect(...); renderer.DrawUiImage(...); renderer.DrawUiText(...);
+//   renderer.EndFrame();
+//
+// Submissions last until the next BeginFrame, so each camera draws those on its culling layers.
+// A headless renderer keeps the same state and answers the same queries but draws nothing.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Camera.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Image.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/UiDrawList.h"
+
+namespace vq {
+
+class Window;
+
+/// Counts for the frame in progress (or the last one, after EndFrame).
+struct FrameStats {
+    int cameras = 0;
+    int meshes = 0;          // instances submitted
+    int meshesDrawn = 0;     // instances inside some camera's view and layers
+    int lines = 0;
+    int particles = 0;       // live particles submitted
+    int uiElements = 0;
+    int drawCalls = 0;       // 0 when headless
+};
+
+class Renderer {
+public:
+    /// Draws into the window's context; nothing, with the reason logged and in `error`, when the
+    /// context cannot run our shaders.
+    static std::unique_ptr<Renderer> Create(Window& window, std::string& error);
+    /// Draws nothing; `width` x `height` is the screen the cameras and the UI measure against.
+    static std::unique_ptr<Renderer> CreateHeadless(int width = 1280, int height = 720);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool IsHeadless() const;
+    /// The screen in pixels: the window's drawable size, or the headless size.
+    Vec2 ScreenSize() const;
+    void SetHeadlessScreenSize(int width, int height);
+
+    MeshLibrary& Meshes();
+    FontLibrary& Fonts();
+
+    /// Takes a picture as a texture (headless: only remembers its size).
+    TextureHandle CreateTexture(const Image& image);
+    /// Takes an atlas's picture as a texture and tells the atlas which one it is.
+    void UploadAtlas(SpriteAtlas& atlas);
+    Vec2 TextureSize(TextureHandle texture) const;
+
+    /// Geometry that never moves (map walls, floors, props): merged into one buffer per material
+    /// and layer and drawn with one call each until ClearStatic.
+    void AddStatic(MeshHandle mesh, const Material& material, const Mat4& world, int layer = 0);
+    void ClearStatic();
+
+    void BeginFrame();
+    void SetEnvironment(const Environment& environment);
+    const Environment& GetEnvironment() const;
+    /// Any number; the kMaxPointLights nearest a camera light its view.
+    void SubmitLight(const PointLight& light);
+    void SubmitMesh(MeshHandle mesh, const Material& material, const Mat4& world, int layer = 0);
+    /// A camera-facing strip `width` wide from one point to another (a tracer).
+    void SubmitLine(Vec3 from, Vec3 to, float width, Color color, int layer = 0);
+    /// The system must live until EndFrame.
+    void SubmitParticles(const ParticleSystem& system, int layer = 0);
+    /// Draws what was submitted on the camera's layers into its viewport, after clearing as it says.
+    void RenderCamera(const Camera& camera);
+
+    // User interface, in pixels from the bottom left, drawn over all cameras in call order.
+    void DrawUiRect(Rect rect, Color color, float cornerRadius = 0);
+    void DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {});
+    void DrawUiText(std::string_view utf8, Rect box, const TextStyle& style);
+
+    /// The frame so far with the UI drawn over it (rows from the top); nothing when headless.
+    std::optional<Image> ReadFrame();
+    /// Writes ReadFrame() as a PNG; false, with the reason logged, when headless or on failure.
+    bool Screenshot(const std::string& path);
+    /// Draws the UI and shows the frame.
+    void EndFrame();
+
+    const FrameStats& Stats() const;
+
+    static constexpr int kMaxPointLights = 4;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vq
