@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 
 #include "platform/core/Log.h"
@@ -16,6 +17,10 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // Arrival is never asked closer than this: agents slow down near their goal and only creep
 // towards it.
 constexpr float kMinArrivalDistance = 0.05f;
+// Near a mesh edge the steering keeps an agent from the very end of its path: one that stays
+// within its radius of the end without getting closer for this long has arrived as well.
+constexpr float kStallTime = 0.5f;
+constexpr float kProgress = 0.01f;
 constexpr int kMaxRemainingCorners = 256;
 constexpr int kAvoidanceSetting = 0;
 constexpr int kWalkFilter = 0;
@@ -58,6 +63,8 @@ struct NavCrowd::Agent {
     Vec3 target;  // the destination as asked, on the mesh
     dtPolyRef targetPolygon = 0;
     Vec3 destination;  // where the path really ends
+    float closest = kInfinity;  // nearest it came to the end along the path
+    float stalled = 0.0f;       // seconds without getting closer, within its radius of the end
 };
 
 struct NavCrowd::Detour {
@@ -106,7 +113,7 @@ NavAgentId NavCrowd::Add(Vec3 position, const NavAgentParams& params) {
         agents_.emplace_back();
     }
     Agent& agent = agents_[index];
-    agent = Agent{agent.generation + 1, true, -1, params, position, false, false, {}, 0, {}};
+    agent = Agent{agent.generation + 1, true, -1, params, position, false, false, {}, 0, {}, kInfinity, 0.0f};
     Join(agent);
     return {index, agent.generation};
 }
@@ -199,6 +206,8 @@ bool NavCrowd::SetDestination(NavAgentId id, Vec3 destination) {
     agent->arrived = false;
     agent->target = agent->destination = onMesh;
     agent->targetPolygon = polygon;
+    agent->closest = kInfinity;
+    agent->stalled = 0.0f;
     if (agent->crowdIndex >= 0) RequestDestination(*agent);
     return true;
 }
@@ -278,16 +287,31 @@ void NavCrowd::Update(float dt) {
     for (Agent& agent : agents_) {
         if (!agent.used || agent.crowdIndex < 0 || !agent.hasDestination || agent.arrived) continue;
         const dtCrowdAgent& crowdAgent = detour_->At(agent.crowdIndex);
-        if (crowdAgent.targetState != DT_CROWDAGENT_TARGET_VALID || crowdAgent.targetReplan) continue;
+        if (crowdAgent.targetState != DT_CROWDAGENT_TARGET_VALID) continue;
         agent.destination = ToVec3(crowdAgent.corridor.getTarget());
         const float arrival = std::max(agent.params.stoppingDistance, kMinArrivalDistance);
+        const float stallRange = arrival + agent.params.radius;
         // The walk is never shorter than the straight line: most agents skip the path sum.
-        if (Distance(ToVec3(crowdAgent.npos), agent.destination) > arrival) continue;
-        if (PathLength(agent) <= arrival) {
-            agent.arrived = true;
-            detour_->crowd->resetMoveTarget(agent.crowdIndex);
+        if (Distance(ToVec3(crowdAgent.npos), agent.destination) > stallRange) continue;
+        const float remaining = PathLength(agent);
+        if (remaining < agent.closest - kProgress) {
+            agent.closest = remaining;
+            agent.stalled = 0.0f;
+        } else if (remaining <= stallRange) {
+            agent.stalled += dt;
         }
+        if (remaining <= arrival || agent.stalled >= kStallTime) Arrive(agent);
     }
+}
+
+void NavCrowd::Arrive(Agent& agent) {
+    agent.arrived = true;
+    detour_->crowd->resetMoveTarget(agent.crowdIndex);
+    // Halts on the spot rather than coasting past the end.
+    dtCrowdAgent& crowdAgent = detour_->At(agent.crowdIndex);
+    dtVset(crowdAgent.vel, 0, 0, 0);
+    dtVset(crowdAgent.dvel, 0, 0, 0);
+    dtVset(crowdAgent.nvel, 0, 0, 0);
 }
 
 }  // namespace vq

@@ -78,8 +78,8 @@ public:
     bool PathPending(NavAgentId id) const;
     /// Along the path; infinite while it is pending or when none was found, 0 without destination.
     float RemainingDistance(NavAgentId id) const;
-    /// True once the agent came within its stopping distance of its destination (and halted
-    /// there), until the next destination.
+    /// True once the agent came within its stopping distance of its destination, or as close
+    /// as it can get to one beside a wall, and halted there; until the next destination.
     bool HasArrived(NavAgentId id) const;
 
     /// Steps every agent that is on.
@@ -96,6 +96,7 @@ private:
     bool Join(Agent& agent);
     void Leave(Agent& agent);
     void RequestDestination(Agent& agent);
+    void Arrive(Agent& agent);
     float PathLength(const Agent& agent) const;
 
     std::shared_ptr<const NavMesh> mesh_;
