@@ -82,9 +82,9 @@ NavCrowd::NavCrowd(std::shared_ptr<const NavMesh> mesh, const NavCrowdSettings& 
     detour_->crowd->init(settings_.maxAgents, settings_.maxAgentRadius, mesh_->GetImpl().mesh.get());
     dtObstacleAvoidanceParams avoidance = *detour_->crowd->getObstacleAvoidanceParams(kAvoidanceSetting);
     avoidance.velBias = 0.5f;
-    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
+    avoidance.adaptiveDepth = 2;
     detour_->crowd->setObstacleAvoidanceParams(kAvoidanceSetting, &avoidance);
     dtQueryFilter* filter = detour_->crowd->getEditableFilter(kWalkFilter);
     filter->setIncludeFlags(kNavWalkableFlag);

@@ -34,12 +34,6 @@ std::uint64_t Checksum(const unsigned char* data, std::size_t size) {
 }
 
 template <typename T>
-void Append(std::vector<std::uint8_t>& out, const T& value) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof value);
-}
-
-template <typename T>
 T Read(std::span<const std::uint8_t> bytes, std::size_t offset) {
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
@@ -115,13 +109,14 @@ NavMesh::~NavMesh() = default;
 
 std::vector<std::uint8_t> NavMesh::Serialize() const {
     const dtMeshTile& tile = impl_->Tile();
-    std::vector<std::uint8_t> out;
-    out.reserve(kHeaderSize + static_cast<std::size_t>(tile.dataSize));
-    out.insert(out.end(), std::begin(kMagic), std::end(kMagic));
-    Append(out, kFormatVersion);
-    Append(out, static_cast<std::uint32_t>(tile.dataSize));
-    Append(out, Checksum(tile.data, static_cast<std::size_t>(tile.dataSize)));
-    out.insert(out.end(), tile.data, tile.data + tile.dataSize);
+    const auto size = static_cast<std::uint32_t>(tile.dataSize);
+    const std::uint64_t checksum = Checksum(tile.data, size);
+    std::vector<std::uint8_t> out(kHeaderSize + size);
+    std::memcpy(out.data(), kMagic, sizeof kMagic);
+    std::memcpy(out.data() + 4, &kFormatVersion, sizeof kFormatVersion);
+    std::memcpy(out.data() + 8, &size, sizeof size);
+    std::memcpy(out.data() + 12, &checksum, sizeof checksum);
+    std::memcpy(out.data() + kHeaderSize, tile.data, size);
     return out;
 }
 
