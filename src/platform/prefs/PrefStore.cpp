@@ -63,6 +63,7 @@ struct PrefStore::Impl {
     std::map<std::string, Entry, std::less<>> values;
     std::set<std::string, std::less<>> changedKeys;
     bool clearAll = false;
+    bool reportedNoFile = false;
 
     ~Impl() { Close(); }
 
@@ -112,7 +113,8 @@ struct PrefStore::Impl {
         sqlite3_busy_timeout(db, 2000);
         std::vector<std::string> rows;
         if ((rc = Rows("PRAGMA journal_mode=WAL", rows)) != SQLITE_OK) return Fail(rc, "cannot read");
-        if (rows.empty() || rows[0] != "wal") return Fail(SQLITE_OK, "write-ahead log refused");
+        // Some file systems cannot share the log's memory; the rollback journal is as safe.
+        if (rows.empty() || rows[0] != "wal") log::Warning("preferences " + path + ": no write-ahead log here");
         if (!Exec("PRAGMA synchronous=FULL")) return Fail(sqlite3_errcode(db), "cannot set synchronous mode");
         rows.clear();
         if ((rc = Rows("PRAGMA quick_check", rows)) != SQLITE_OK) return Fail(rc, "cannot check");
@@ -273,7 +275,8 @@ bool PrefStore::Flush() {
     Impl& s = *impl_;
     if (!s.Pending()) return true;
     if (!s.db) {
-        log::Error("preferences: no file to flush to; changes stay in memory");
+        if (!s.reportedNoFile) log::Error("preferences: no file to flush to; changes stay in memory");
+        s.reportedNoFile = true;
         return false;
     }
     if (!s.Exec("BEGIN IMMEDIATE")) {

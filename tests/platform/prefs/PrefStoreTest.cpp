@@ -264,3 +264,16 @@ TEST(PrefStore, PendingChangesAreWrittenWhenTheStoreCloses) {
     PrefStore store(folder.Path());
     EXPECT_EQ(store.GetInt("at-quit"), 5);
 }
+
+TEST(PrefStore, AnUnusableFolderKeepsTheStoreInMemoryAndSaysSoOnce) {
+    test::ScratchFolder folder;
+    std::ofstream(folder / "plain-file") << "x";
+    test::LogRecord log;
+    PrefStore store(folder / "plain-file/profile");
+    store.SetInt("a", 1);
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.Flush());
+    store.SetInt("a", 2);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(log.Count("[error]", "no file to flush to"), 1);
+}
