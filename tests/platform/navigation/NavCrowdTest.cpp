@@ -271,7 +271,8 @@ TEST(NavCrowdAgents, ChasersOfOneMovingTargetKeepApart) {
     NavCrowd crowd(Mesh());
     const NavAgentId chasers[] = {crowd.Add({-6, 0, -6}), crowd.Add({-3, 0, -7}), crowd.Add({0, 0, -4})};
     float time = 0, untilRepath = 0;
-    auto target = [&] { return Vec3{-5 + 2 * std::cos(time * 0.3f), 0, -4 + 2 * std::sin(time * 0.3f)}; };
+    // The target walks slower than the chasers, then stands: they all catch up with it.
+    auto target = [&] { return Vec3{-5 + std::min(time, 4.0f), 0, -4}; };
     Step(crowd, 10, [&] {
         time += kStep;
         untilRepath -= kStep;
@@ -281,11 +282,12 @@ TEST(NavCrowdAgents, ChasersOfOneMovingTargetKeepApart) {
         }
         return false;
     });
+    // Touching bodies (two radii apart) are not enough: avoidance keeps them some way apart.
     const float radius = NavAgentParams{}.radius;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_LT(Horizontal(crowd.Position(chasers[i]), target()), 2.5f) << i;
+        EXPECT_LT(Horizontal(crowd.Position(chasers[i]), target()), 2.0f) << i;
         for (int j = i + 1; j < 3; ++j)
-            EXPECT_GT(Horizontal(crowd.Position(chasers[i]), crowd.Position(chasers[j])), 1.5f * radius) << i << j;
+            EXPECT_GT(Horizontal(crowd.Position(chasers[i]), crowd.Position(chasers[j])), 2.5f * radius) << i << j;
     }
 }
 
