@@ -41,7 +41,7 @@ constexpr Gunshot kShotgun{         0.95, 1100, 0.7, 0.9f, 0.022, 105, 38, 1.0f,
 constexpr Gunshot kSniper{          1.50, 2700, 0.9, 1.0f, 0.018, 130, 45, 0.9f, 0.070, 3500, 0.6f, 0.11, 0.0f, 0.32, 0.45f, 0.9f, 0.30f, 15};
 constexpr Gunshot kMachineGun{      0.40, 1500, 1.0, 0.9f, 0.012, 140, 60, 0.8f, 0.045, 2200, 0.6f, 0.055, 0.0f, 0.10, 0.20f, 0.3f, 0.12f, 16};
 constexpr Gunshot kGrenadeLauncher{ 0.60,  900, 0.8, 0.3f, 0.010, 170, 45, 1.0f, 0.080,  900, 0.5f, 0.09, 0.0f, 0.18, 0.20f, 0.4f, 0.15f, 17};
-constexpr Gunshot kRocketLauncher{  1.30, 1000, 0.7, 0.6f, 0.020, 120, 40, 0.9f, 0.090, 1500, 0.4f, 0.15, 0.35f, 0.25, 0.25f, 0.6f, 0.20f, 18};
+constexpr Gunshot kRocketLauncher{  1.30, 1000, 0.7, 0.6f, 0.020, 120, 40, 0.9f, 0.090, 1500, 0.4f, 0.15, 0.8f, 0.25, 0.25f, 0.6f, 0.20f, 18};
 
 Signal Shot(const Gunshot& gun) {
     Noise noise(gun.seed);
