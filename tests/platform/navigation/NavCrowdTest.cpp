@@ -99,6 +99,19 @@ TEST(NavCrowdWalk, KeepsToItsSpeed) {
     }
 }
 
+TEST(NavCrowdWalk, HaltsAtItsStoppingDistance) {
+    for (float stopping : {0.1f, 1.0f, 3.0f}) {
+        NavCrowd crowd(Mesh());
+        const NavAgentId agent = crowd.Add({-8, 0, -3});
+        crowd.SetStoppingDistance(agent, stopping);
+        crowd.SetDestination(agent, {8, 0, -3});
+        ASSERT_TRUE(WalkUntilArrived(crowd, agent, 10)) << stopping;
+        const float left = Horizontal(crowd.Position(agent), {8, 0, -3});
+        EXPECT_LE(left, stopping + 0.01f) << stopping;
+        EXPECT_GT(left, stopping - 0.1f) << stopping;
+    }
+}
+
 TEST(NavCrowdWalk, StopForgetsTheDestinationAndBrakes) {
     NavCrowd crowd(Mesh());
     const NavAgentId agent = crowd.Add({-8, 0, -3});
