@@ -25,6 +25,10 @@ struct Material {
     bool unlit = false;  // emissive: the colour as it is, no light and no shade
     BlendMode blend = BlendMode::Opaque;
     constexpr bool operator==(const Material&) const = default;
+
+    static constexpr Material Lit(Color color) { return {color, {}, false, BlendMode::Opaque}; }
+    static constexpr Material Unlit(Color color) { return {color, {}, true, BlendMode::Opaque}; }
+    static constexpr Material Blended(Color color, BlendMode blend) { return {color, {}, true, blend}; }
 };
 
 }  // namespace vq

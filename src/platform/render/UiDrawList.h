@@ -47,7 +47,7 @@ public:
 
     void Clear();
     void AddRect(Rect rect, Color color, float cornerRadius = 0);
-    void AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style);
+    void AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {});
     void AddText(std::string_view utf8, Rect box, const TextStyle& style);
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "DemoScene.h"
+
+namespace vq {
+namespace {
+
+TEST(HeadlessRenderer, AcceptsAWholeFrameAndCountsIt) {
+    auto renderer = Renderer::CreateHeadless(1280, 720);
+    ASSERT_TRUE(renderer->IsHeadless());
+    SpriteAtlas atlas = demo::MakeAtlas();
+    renderer->UploadAtlas(atlas);
+    Random random(5);
+    ParticleSystem sparks;
+    ParticleBurst burst;
+    burst.count = 12;
+    sparks.Emit(burst, {0, 1, 5}, Vec3::Up(), random);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        demo::DrawFrame(*renderer, atlas, sparks);
+        const FrameStats& stats = renderer->Stats();
+        EXPECT_EQ(stats.cameras, 2);
+        EXPECT_EQ(stats.meshes, 6 + 2 * 12 + 2);
+        EXPECT_EQ(stats.meshesDrawn, stats.meshes) << "each mesh is on exactly one camera's layers";
+        EXPECT_EQ(stats.lines, 1);
+        EXPECT_EQ(stats.particles, 12);
+        EXPECT_GT(stats.uiElements, 8);
+        EXPECT_EQ(stats.drawCalls, 0);
+        EXPECT_FALSE(renderer->ReadFrame());
+        EXPECT_FALSE(renderer->Screenshot(std::string(VQ_TEST_BINARY_DIR) + "/never.png"));
+        renderer->EndFrame();
+    }
+    renderer->BeginFrame();
+    EXPECT_EQ(renderer->Stats().meshes, 0) << "a new frame starts empty";
+}
+
+TEST(HeadlessRenderer, KeepsTexturesEnvironmentAndScreenSize) {
+    auto renderer = Renderer::CreateHeadless(640, 480);
+    EXPECT_EQ(renderer->ScreenSize(), (Vec2{640, 480}));
+    renderer->SetHeadlessScreenSize(800, 600);
+    EXPECT_EQ(renderer->ScreenSize(), (Vec2{800, 600}));
+
+    TextureHandle a = renderer->CreateTexture(Image::Filled(4, 2, Color::White()));
+    SpriteAtlas atlas = demo::MakeAtlas();
+    renderer->UploadAtlas(atlas);
+    EXPECT_TRUE(a);
+    EXPECT_NE(a, atlas.Texture());
+    EXPECT_EQ(renderer->TextureSize(a), (Vec2{4, 2}));
+    EXPECT_EQ(renderer->TextureSize(atlas.Texture()), (Vec2{64, 32}));
+    EXPECT_EQ(atlas.Find("Badge")->texture, atlas.Texture());
+
+    Environment env;
+    env.fog.enabled = true;
+    env.fog.end = 33;
+    renderer->SetEnvironment(env);
+    EXPECT_EQ(renderer->GetEnvironment().fog.end, 33);
+}
+
+TEST(HeadlessRenderer, CamerasCountOnlyTheLayersTheySee) {
+    auto renderer = Renderer::CreateHeadless();
+    MeshHandle box = renderer->Meshes().Primitive(PrimitiveShape::Box);
+    renderer->BeginFrame();
+    renderer->SubmitMesh(box, {}, Mat4::Identity(), 0);
+    renderer->SubmitMesh(box, {}, Mat4::Identity(), 3);
+    renderer->SubmitMesh(MeshHandle{999}, {}, Mat4::Identity(), 0);
+    Camera onlyThree;
+    onlyThree.cullingMask = 1u << 3;
+    renderer->RenderCamera(onlyThree);
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 1);
+    renderer->RenderCamera(Camera{});
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 3) << "the unknown mesh is never drawn";
+}
+
+}  // namespace
+}  // namespace vq

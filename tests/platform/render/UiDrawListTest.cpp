@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/UiDrawList.h"
+
+namespace vq {
+namespace {
+
+class UiDrawListTest : public ::testing::Test {
+protected:
+    GlyphAtlas glyphs_{FontLibrary::Shared(), 512};
+    UiDrawList list_{FontLibrary::Shared(), glyphs_, TextureHandle{1}};
+    Sprite sprite_{TextureHandle{5}, {0.5f, 0.25f, 0.5f, 0.5f}, {32, 32}};
+
+    Rect Bounds(std::size_t first, std::size_t count) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (std::size_t i = first; i < first + count; ++i) {
+            Vec2 p = list_.Vertices()[i].position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+TEST_F(UiDrawListTest, FillAmountsCutTheImage) {
+    struct Case {
+        ImageFill fill;
+        float amount;
+        Rect quad;
+        float uvTop, uvBottom, uvRight, radial;
+    } cases[] = {
+        {ImageFill::None, 0.3f, {100, 50, 200, 40}, 0.25f, 0.75f, 1.0f, 2},
+        {ImageFill::Horizontal, 0.25f, {100, 50, 50, 40}, 0.25f, 0.75f, 0.625f, 2},
+        {ImageFill::Vertical, 0.5f, {100, 50, 200, 20}, 0.5f, 0.75f, 1.0f, 2},
+        {ImageFill::Radial, 0.4f, {100, 50, 200, 40}, 0.25f, 0.75f, 1.0f, 0.4f},
+        {ImageFill::Horizontal, 1.7f, {100, 50, 200, 40}, 0.25f, 0.75f, 1.0f, 2},
+    };
+    for (const Case& c : cases) {
+        list_.Clear();
+        list_.AddImage({100, 50, 200, 40}, sprite_, {Color::White(), 6, c.fill, c.amount});
+        ASSERT_EQ(list_.Vertices().size(), 6u);
+        EXPECT_EQ(Bounds(0, 6), c.quad);
+        const UiVertex& bottomLeft = list_.Vertices()[0];
+        const UiVertex& topRight = list_.Vertices()[2];
+        EXPECT_FLOAT_EQ(bottomLeft.uv.y, c.uvBottom) << "the bottom of the quad samples the sprite's lower rows";
+        EXPECT_FLOAT_EQ(topRight.uv.y, c.uvTop);
+        EXPECT_FLOAT_EQ(topRight.uv.x, c.uvRight);
+        EXPECT_FLOAT_EQ(bottomLeft.radialFill, c.radial);
+        // Corners are rounded on the whole image, not on the cut part.
+        EXPECT_EQ(bottomLeft.halfSize, (Vec2{100, 20}));
+        EXPECT_EQ(bottomLeft.local, (Vec2{-100, -20}));
+    }
+    list_.Clear();
+    list_.AddImage({0, 0, 10, 10}, sprite_, {Color::White(), 0, ImageFill::Horizontal, 0});
+    EXPECT_TRUE(list_.Vertices().empty()) << "an empty fill draws nothing";
+}
+
+TEST_F(UiDrawListTest, TextSitsInsideItsBoxAsAligned) {
+    TextStyle style;
+    style.size = 20;
+    const Rect box{100, 100, 300, 80};
+    struct Case {
+        TextAlign align;
+        TextVerticalAlign vertical;
+        float expectLeft, expectTop, expectBottom;  // negative: not checked
+    } cases[] = {
+        {TextAlign::Left, TextVerticalAlign::Top, 100, 180, -1},
+        {TextAlign::Right, TextVerticalAlign::Bottom, -1, -1, 100},
+        {TextAlign::Center, TextVerticalAlign::Middle, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        list_.Clear();
+        style.align = c.align;
+        style.verticalAlign = c.vertical;
+        list_.AddText("Hello 좀비", box, style);
+        ASSERT_EQ(list_.Batches().size(), 1u);
+        EXPECT_EQ(list_.Batches()[0].texture, TextureHandle{1});
+        EXPECT_EQ(list_.Vertices().size(), 7u * 6) << "one quad per visible glyph";
+        Rect ink = Bounds(0, list_.Vertices().size());
+        EXPECT_GE(ink.x, box.x - 1);
+        EXPECT_LE(ink.x + ink.width, box.x + box.width + 1);
+        EXPECT_GE(ink.y, box.y - 1);
+        EXPECT_LE(ink.y + ink.height, box.y + box.height + 1);
+        if (c.expectLeft >= 0) { EXPECT_NEAR(ink.x, c.expectLeft, 3); }
+        if (c.expectTop >= 0) { EXPECT_NEAR(ink.y + ink.height, c.expectTop, 10); }
+        if (c.expectBottom >= 0) { EXPECT_NEAR(ink.y, c.expectBottom, 8); }
+        if (c.align == TextAlign::Right) { EXPECT_NEAR(ink.x + ink.width, box.x + box.width, 3); }
+        if (c.align == TextAlign::Center) { EXPECT_NEAR(ink.x + ink.width / 2, box.x + box.width / 2, 3); }
+    }
+    EXPECT_GT(glyphs_.GlyphCount(), 0u);
+}
+
+TEST_F(UiDrawListTest, BatchesFollowTextureChangesInDrawOrder) {
+    list_.AddRect({0, 0, 10, 10}, Color::Black(), 3);
+    list_.AddRect({0, 0, 10, 10}, Color::White());
+    list_.AddImage({0, 0, 10, 10}, sprite_);
+    list_.AddText("A", {0, 0, 50, 50}, TextStyle{});
+    list_.AddRect({0, 0, 10, 10}, Color::Clear());
+    list_.AddRect({0, 0, 10, 10}, Color::White());
+    std::vector<std::uint32_t> textures;
+    for (const UiBatch& b : list_.Batches()) textures.push_back(b.texture.id);
+    EXPECT_EQ(textures, (std::vector<std::uint32_t>{0, 5, 1, 0}));
+    EXPECT_EQ(list_.Batches()[0].count, 12u);
+}
+
+TEST(GlyphAtlas, FillsUpThenEmptiesForTheNextFrame) {
+    GlyphAtlas atlas(FontLibrary::Shared(), 128);
+    int font = FontLibrary::Shared().FontFor(U'M');
+    const AtlasGlyph* first = nullptr;
+    int placed = 0;
+    for (int glyph = 30; glyph < 400; ++glyph) {
+        const AtlasGlyph* g = atlas.Get(font, glyph, 40);
+        if (!g) break;
+        if (!first) first = g;
+        ++placed;
+        ASSERT_LE(g->x + g->width, 128);
+        ASSERT_LE(g->y + g->height, 128);
+    }
+    EXPECT_GT(placed, 3);
+    EXPECT_LT(placed, 370) << "a small atlas runs out of room";
+    int from = 0, to = 0;
+    EXPECT_TRUE(atlas.TakeDirtyRows(from, to));
+    EXPECT_FALSE(atlas.TakeDirtyRows(from, to));
+    EXPECT_TRUE(atlas.ResetIfFull());
+    EXPECT_EQ(atlas.GlyphCount(), 0u);
+    EXPECT_TRUE(atlas.Get(font, 40, 40));
+}
+
+}  // namespace
+}  // namespace vq

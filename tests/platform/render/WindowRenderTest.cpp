@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include "DemoScene.h"
+#include "platform/window/Window.h"
+
+namespace vq {
+namespace {
+
+// Runs where there is a display with OpenGL 3.3 (under xvfb-run in CI); skipped elsewhere.
+class WindowRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+        WindowSettings settings;
+        settings.width = 320;
+        settings.height = 180;
+        settings.vsync = false;
+        std::string error;
+        window_ = Window::Create(settings, error);
+        if (!window_) GTEST_SKIP() << error;
+        renderer_ = Renderer::Create(*window_, error);
+        ASSERT_TRUE(renderer_) << error;
+        screen_ = renderer_->ScreenSize();
+        KeepGlDriverLoaded();
+    }
+
+    // Mesa unloads its driver at exit, and the leak checker can then no longer name (and so
+    // not suppress) the driver's own leftovers: keep the loaded driver in place.
+    static void KeepGlDriverLoaded() {
+        for (const char* driver : {"swrast_dri.so", "kms_swrast_dri.so", "libgallium_dri.so", "libGLX_mesa.so.0"})
+            for (const char* dir : {"", "/usr/lib/x86_64-linux-gnu/dri/"})
+                dlopen((std::string(dir) + driver).c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+
+    Color Pixel(const Image& image, float x, float yFromBottom) const {
+        return image.At(int(x), image.height - 1 - int(yFromBottom));
+    }
+
+    static void ExpectColor(Color actual, Color expected, const char* where) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(actual.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(actual.b, expected.b, 0.02f) << where;
+    }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    Vec2 screen_;
+};
+
+constexpr Color kSky{0.2f, 0.4f, 0.8f, 1};
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
+constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
+
+TEST_F(WindowRender, ClearsToTheSkyAndDrawsGeometryInTheMiddle) {
+    renderer_->BeginFrame();
+    Environment env;
+    env.skyColor = kSky;
+    renderer_->SetEnvironment(env);
+    renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), Material::Unlit(kRed),
+                          Mat4::TRS({0, 0, 5}, Quat::Identity(), Vec3::One()));
+    // Behind the camera: culled before drawing.
+    renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), Material::Unlit(kGreen),
+                          Mat4::TRS({0, 0, -5}, Quat::Identity(), {2, 2, 2}));
+    renderer_->RenderCamera(Camera{});
+    auto frame = renderer_->ReadFrame();
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, int(screen_.x));
+    ExpectColor(frame->At(0, 0), kSky, "top-left corner");
+    ExpectColor(frame->At(frame->width - 1, frame->height - 1), kSky, "bottom-right corner");
+    ExpectColor(Pixel(*frame, screen_.x / 2, screen_.y / 2), kRed, "centre");
+    EXPECT_EQ(renderer_->Stats().meshesDrawn, 1) << "the box behind the camera is culled";
+    std::string path = std::string(VQ_TEST_BINARY_DIR) + "/clear-and-centre.png";
+    EXPECT_TRUE(renderer_->Screenshot(path));
+    auto written = Image::LoadFile(path);
+    ASSERT_TRUE(written);
+    ExpectColor(written->At(written->width / 2, written->height / 2), kRed, "centre of the PNG");
+    renderer_->EndFrame();
+}
+
+TEST_F(WindowRender, OverlayAndViewportCamerasKeepWhatWasDrawnBefore) {
+    renderer_->BeginFrame();
+    Environment env;
+    env.skyColor = kSky;
+    renderer_->SetEnvironment(env);
+    MeshHandle box = renderer_->Meshes().Primitive(PrimitiveShape::Box);
+    renderer_->SubmitMesh(box, Material::Unlit(kRed), Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1}), 0);
+    renderer_->SubmitMesh(box, Material::Unlit(kGreen), Mat4::TRS({0, 0, 3}, Quat::Identity(), {0.3f, 0.3f, 0.3f}), 8);
+    Camera view;
+    view.cullingMask = 1u << 0;
+    Camera overlay;
+    overlay.clearFlags = ClearFlags::DepthOnly;
+    overlay.cullingMask = 1u << 8;
+    Camera rightHalf;
+    rightHalf.viewport = {0.75f, 0, 0.25f, 1};
+    rightHalf.clearFlags = ClearFlags::SolidColor;
+    rightHalf.backgroundColor = Color::Black();
+    rightHalf.cullingMask = 0;
+    renderer_->RenderCamera(view);
+    renderer_->RenderCamera(overlay);
+    renderer_->RenderCamera(rightHalf);
+    auto frame = renderer_->ReadFrame();
+    ASSERT_TRUE(frame);
+    ExpectColor(Pixel(*frame, screen_.x / 2, screen_.y / 2), kGreen, "overlay box at the centre");
+    ExpectColor(Pixel(*frame, screen_.x * 0.35f, screen_.y / 2), kRed, "main view's box beside it");
+    ExpectColor(Pixel(*frame, 2, 2), kSky, "main view's sky");
+    ExpectColor(Pixel(*frame, screen_.x * 0.9f, screen_.y / 2), Color::Black(), "right-quarter camera's clear");
+    renderer_->EndFrame();
+}
+
+TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {
+    SpriteAtlas atlas = SpriteAtlas::FromParts("white", Image::Filled(4, 4, Color::White()), {{"All", {0, 0, 4, 4}}});
+    renderer_->UploadAtlas(atlas);
+    renderer_->BeginFrame();
+    Environment env;
+    env.skyColor = Color::Black();
+    renderer_->SetEnvironment(env);
+    renderer_->RenderCamera(Camera{});
+    renderer_->DrawUiRect({10, 10, 100, 100}, kRed, 40);
+    renderer_->DrawUiImage({150, 10, 100, 100}, *atlas.Find("All"), {kGreen, 0, ImageFill::Radial, 0.25f});
+    auto frame = renderer_->ReadFrame();
+    ASSERT_TRUE(frame);
+    ExpectColor(Pixel(*frame, 60, 60), kRed, "rounded rectangle's middle");
+    ExpectColor(Pixel(*frame, 12, 12), Color::Black(), "cut corner");
+    ExpectColor(Pixel(*frame, 60, 12), kRed, "edge between the corners");
+    ExpectColor(Pixel(*frame, 225, 85), kGreen, "first quarter of the dial, top right");
+    ExpectColor(Pixel(*frame, 175, 35), Color::Black(), "bottom left is not yet filled");
+    ExpectColor(Pixel(*frame, 225, 35), Color::Black(), "bottom right is not yet filled");
+    renderer_->EndFrame();
+}
+
+TEST_F(WindowRender, DemoSceneScreenshot) {
+    WindowSettings settings;
+    settings.vsync = false;
+    std::string error;
+    renderer_.reset();
+    window_.reset();
+    window_ = Window::Create(settings, error);
+    ASSERT_TRUE(window_) << error;
+    renderer_ = Renderer::Create(*window_, error);
+    ASSERT_TRUE(renderer_) << error;
+    SpriteAtlas atlas = demo::MakeAtlas();
+    renderer_->UploadAtlas(atlas);
+    Random random(11);
+    ParticleSystem sparks;
+    ParticleBurst burst;
+    burst.count = 40;
+    burst.speed = 3;
+    burst.spreadDegrees = 50;
+    burst.startColor = {0.5f, 0.05f, 0.05f, 1};
+    burst.endColor = {0.3f, 0.0f, 0.0f, 0};
+    sparks.Emit(burst, {0.3f, 1.5f, 7}, {0, 1, -1}, random);
+    sparks.Update(0.15f);
+    demo::DrawFrame(*renderer_, atlas, sparks);
+    std::string path = std::string(VQ_TEST_BINARY_DIR) + "/demo-scene.png";
+    ASSERT_TRUE(renderer_->Screenshot(path));
+    auto image = Image::LoadFile(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 1280);
+    EXPECT_EQ(image->height, 720);
+    EXPECT_LT(renderer_->Stats().drawCalls, 40) << "instances share draw calls";
+    renderer_->EndFrame();
+}
+
+}  // namespace
+}  // namespace vq
