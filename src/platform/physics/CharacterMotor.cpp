@@ -43,6 +43,20 @@ private:
     LayerMask solid_;
 };
 
+class RayCollector : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    RayCollector(const btVector3& from, const btVector3& to, const btCollisionObject& self, LayerMask solid)
+        : ClosestRayResultCallback(from, to), self_(self), solid_(solid) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Solid(static_cast<const btCollisionObject*>(proxy->m_clientObject), self_, solid_);
+    }
+
+private:
+    const btCollisionObject& self_;
+    LayerMask solid_;
+};
+
 class PenetrationCollector : public btCollisionWorld::ContactResultCallback {
 public:
     PenetrationCollector(const btCollisionObject& self, LayerMask solid) : self_(self), solid_(solid) {}
@@ -77,6 +91,7 @@ CharacterMotor::CharacterMotor(btCollisionWorld& world, btCollisionObject& self,
     : world_(world),
       self_(self),
       shape_(desc.radius, std::max(0.0f, desc.height - 2.0f * desc.radius)),
+      halfHeight_(std::max(desc.height * 0.5f, desc.radius)),
       stepOffset_(std::max(0.0f, desc.stepOffset)),
       minWalkableY_(std::cos(Clamp(desc.slopeLimit, 0.0f, 90.0f) * kDeg2Rad)),
       solid_(solid) {}
@@ -94,6 +109,7 @@ CharacterMotor::Hit CharacterMotor::Sweep(const btVector3& from, const btVector3
         hit.hit = true;
         hit.fraction = collector.m_closestHitFraction;
         hit.normal = collector.m_hitNormalWorld.normalized();
+        hit.point = collector.m_hitPointWorld;
     }
     return hit;
 }
@@ -114,7 +130,19 @@ btVector3 CharacterMotor::Advance(btVector3& center, const btVector3& motion, Hi
     return direction * (length - travel);
 }
 
-btVector3 CharacterMotor::Slide(btVector3 center, btVector3 motion, std::uint32_t& flags) const {
+bool CharacterMotor::Stands(const btVector3& center, const Hit& hit) const {
+    if (Walkable(hit.normal)) return true;
+    // The rounded bottom meets a rim with a slanted normal: look at the surface just past it.
+    btVector3 outward = hit.point - center;
+    outward.setY(0);
+    if (outward.length2() < 1e-8f) return false;
+    btVector3 probe = hit.point + outward.normalized() * 0.02f;
+    RayCollector ray(probe + kUp * 0.05f, probe - kUp * 0.05f, self_, solid_);
+    world_.rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    return ray.hasHit() && Walkable(ray.m_hitNormalWorld.normalized());
+}
+
+btVector3 CharacterMotor::Slide(btVector3 center, btVector3 motion, bool walking, std::uint32_t& flags) const {
     for (int i = 0; i < kSlideIterations && motion.length2() > 1e-12f; ++i) {
         Hit hit;
         btVector3 rest = Advance(center, motion, hit);
@@ -126,9 +154,9 @@ btVector3 CharacterMotor::Slide(btVector3 center, btVector3 motion, std::uint32_
             flags |= kCollidedAbove;
         } else {
             flags |= kCollidedSides;
-            // A slope too steep to walk is a wall: slide along it, never up it.
+            // Walking, a slope too steep to walk is a wall: slide along it, never up it.
             btVector3 flat(normal.x(), 0, normal.z());
-            if (flat.length2() > 1e-6f) normal = flat.normalized();
+            if (walking && flat.length2() > 1e-6f) normal = flat.normalized();
         }
         motion = rest - normal * rest.dot(normal);
     }
@@ -147,38 +175,47 @@ btVector3 CharacterMotor::PushOut(btVector3 center) const {
 }
 
 CharacterMotor::Result CharacterMotor::Move(const btVector3& start, const btVector3& delta) {
-    Result result;
     btVector3 center = PushOut(start);
+    Result result = Travel(center, delta, true);
+    // A climb that did not end standing on something low enough was no step: walk level.
+    if (result.stepRefused) result = Travel(center, delta, false);
+    result.center = PushOut(result.center);
+    Hit ground = Sweep(result.center, result.center - kUp * (2 * kSkin + 0.01f));
+    result.grounded = (result.flags & kCollidedBelow) != 0 || (ground.hit && Stands(result.center, ground));
+    return result;
+}
+
+CharacterMotor::Result CharacterMotor::Travel(const btVector3& start, const btVector3& delta, bool climb) const {
+    Result result;
+    btVector3 center = start;
     btVector3 horizontal(delta.x(), 0, delta.z());
     btScalar rise = std::max(delta.y(), btScalar(0));
     btScalar fall = std::max(-delta.y(), btScalar(0));
 
     // Up by the step offset (and any upward motion), across, then back down: a ledge lower
     // than the step offset is walked onto, a higher one blocks the way across.
-    btScalar climb = horizontal.length2() > 1e-12f ? stepOffset_ : 0;
-    btScalar before = center.y();
+    btScalar lift = climb && horizontal.length2() > 1e-12f ? stepOffset_ : 0;
     Hit up;
-    Advance(center, kUp * (climb + rise), up);
+    Advance(center, kUp * (lift + rise), up);
     if (up.hit && rise > 0) result.flags |= kCollidedAbove;
-    btScalar raised = center.y() - before;
+    btScalar raised = center.y() - start.y();
 
-    center = Slide(center, horizontal, result.flags);
+    center = Slide(center, horizontal, true, result.flags);
 
     btScalar drop = std::max(btScalar(0), raised - rise) + fall;
     Hit down;
     btVector3 rest = Advance(center, -kUp * drop, down);
+    btScalar highestStep = start.y() - halfHeight_ + stepOffset_ + 2 * kSkin;
+    bool stands = down.hit && Stands(center, down) && down.point.y() <= highestStep;
+    result.stepRefused = raised > rise + 1e-5f && !stands;
     if (down.hit) {
-        if (Walkable(down.normal)) {
+        if (stands) {
             result.flags |= kCollidedBelow;
         } else {
             result.flags |= kCollidedSides;
-            center = Slide(center, rest, result.flags);
+            center = Slide(center, rest, false, result.flags);
         }
     }
-
-    center = PushOut(center);
-    Hit ground = Sweep(center, center - kUp * (2 * kSkin + 0.01f));
-    result.grounded = (result.flags & kCollidedBelow) != 0 || (ground.hit && Walkable(ground.normal));
     result.center = center;
     return result;
 }

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+namespace vq {
+namespace {
+
+using test::AddBox;
+using test::AddFloor;
+using test::AddSphere;
+using test::Dynamic;
+using test::kFrame;
+
+std::vector<ContactEvent> RunFrames(PhysicsWorld& world, int frames) {
+    std::vector<ContactEvent> all;
+    for (int i = 0; i < frames; ++i) {
+        world.Step(kFrame);
+        all.insert(all.end(), world.Events().begin(), world.Events().end());
+    }
+    return all;
+}
+
+std::vector<ContactEvent> Of(const std::vector<ContactEvent>& events, ColliderId self, ContactPhase phase) {
+    std::vector<ContactEvent> out;
+    for (const ContactEvent& e : events)
+        if (e.self.id == self && e.phase == phase) out.push_back(e);
+    return out;
+}
+
+TEST(PhysicsContacts, ALandingIsReportedOnceToBothSidesWithItsContactPoint) {
+    PhysicsWorld world;
+    ColliderId floor = AddFloor(world);
+    ColliderDesc ball;
+    ball.shape = SphereShape{0.5f, {}};
+    ball.position = {2, 1.5f, 3};
+    ball.body = Dynamic(1);
+    ball.user = 42;
+    ball.tag = "Grenade";
+    ColliderId grenade = world.AddCollider(ball);
+
+    auto events = RunFrames(world, 90);
+    auto onBall = Of(events, grenade, ContactPhase::Enter);
+    auto onFloor = Of(events, floor, ContactPhase::Enter);
+    ASSERT_EQ(onBall.size(), 1u) << "resting afterwards is no new contact";
+    ASSERT_EQ(onFloor.size(), 1u);
+
+    EXPECT_EQ(onBall[0].other.id, floor);
+    EXPECT_EQ(onBall[0].other.tag, "Floor");
+    EXPECT_EQ(onFloor[0].other.user, 42u);
+    EXPECT_EQ(onFloor[0].other.tag, "Grenade");
+    EXPECT_FALSE(onBall[0].trigger);
+    ASSERT_FALSE(onBall[0].contacts.empty());
+    const ContactPoint& contact = onBall[0].contacts[0];
+    EXPECT_NEAR(contact.point.x, 2.0f, 0.05f);
+    EXPECT_NEAR(contact.point.y, 0.0f, 0.05f);
+    EXPECT_NEAR(contact.point.z, 3.0f, 0.05f);
+    EXPECT_NEAR(contact.normal.y, 1.0f, 1e-3f) << "towards the ball, away from the floor";
+    ASSERT_FALSE(onFloor[0].contacts.empty());
+    EXPECT_NEAR(onFloor[0].contacts[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_TRUE(Of(events, grenade, ContactPhase::Exit).empty());
+}
+
+TEST(PhysicsContacts, StayEventsOnlyWhenAskedFor) {
+    PhysicsWorld world;
+    AddFloor(world);
+    ColliderId ball = AddSphere(world, {0, 0.5f, 0}, 0.5f, Dynamic(1));
+    EXPECT_TRUE(Of(RunFrames(world, 30), ball, ContactPhase::Stay).empty());
+    world.SetReportStay(true);
+    EXPECT_EQ(Of(RunFrames(world, 30), ball, ContactPhase::Stay).size(), 30u);
+}
+
+TEST(PhysicsContacts, ATriggerReportsEnterAndExitWithoutStoppingTheBody) {
+    PhysicsWorld world;
+    ColliderDesc zone;
+    zone.shape = BoxShape{{4, 1, 4}, {}};
+    zone.position = {0, 5, 0};
+    zone.trigger = true;
+    ColliderId trigger = world.AddCollider(zone);
+    ColliderId ball = AddSphere(world, {0, 7, 0}, 0.25f, Dynamic(1));
+
+    auto events = RunFrames(world, 90);
+    auto enter = Of(events, ball, ContactPhase::Enter);
+    ASSERT_EQ(enter.size(), 1u);
+    EXPECT_TRUE(enter[0].trigger);
+    EXPECT_EQ(enter[0].other.id, trigger);
+    EXPECT_EQ(Of(events, trigger, ContactPhase::Enter).size(), 1u);
+    EXPECT_EQ(Of(events, ball, ContactPhase::Exit).size(), 1u);
+    EXPECT_EQ(Of(events, trigger, ContactPhase::Exit).size(), 1u);
+    EXPECT_LT(world.GetPose(ball).position.y, 3.0f) << "fell straight through";
+}
+
+TEST(PhysicsContacts, LayersThatDoNotTouchPassThroughEachOther) {
+    PhysicsWorld world;
+    AddBox(world, {0, -0.5f, 0}, {100, 1, 100}, std::nullopt, 9);
+    ColliderDesc ball;
+    ball.shape = SphereShape{0.5f, {}};
+    ball.position = {0, 2, 0};
+    ball.body = Dynamic(1);
+    ball.layer = 4;
+    ColliderId id = world.AddCollider(ball);
+    LayerMatrix matrix;
+    matrix.Set(4, 9, false);
+    world.SetLayerMatrix(matrix);
+    auto events = RunFrames(world, 60);
+    EXPECT_TRUE(events.empty());
+    EXPECT_LT(world.GetPose(id).position.y, -1.0f);
+
+    matrix.Set(4, 9, true);
+    world.SetLayerMatrix(matrix);
+    world.SetPose(id, {{0, 2, 0}, {}});
+    world.SetVelocity(id, {});
+    RunFrames(world, 90);
+    EXPECT_NEAR(world.GetPose(id).position.y, 0.5f, 0.05f) << "touching again once the matrix allows it";
+}
+
+TEST(PhysicsContacts, AHandlerMayRemoveTheCollidersItIsTold) {
+    PhysicsWorld world;
+    AddFloor(world);
+    std::vector<ColliderId> shells;
+    for (int i = 0; i < 5; ++i) shells.push_back(AddSphere(world, {static_cast<float>(i), 0.6f, 0}, 0.5f, Dynamic(1)));
+    int removed = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        world.Step(kFrame);
+        for (const ContactEvent& e : world.Events()) {
+            if (e.phase == ContactPhase::Enter && world.Exists(e.self.id) && world.HasBody(e.self.id)) {
+                world.Remove(e.self.id);
+                ++removed;
+            }
+        }
+    }
+    EXPECT_EQ(removed, 5);
+    for (ColliderId shell : shells) EXPECT_FALSE(world.Exists(shell));
+    EXPECT_EQ(world.Step(kFrame), 1);
+}
+
+}  // namespace
+}  // namespace vq
