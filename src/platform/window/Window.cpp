@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/core/Log.h"
 #include "platform/window/WindowNative.h"
 
@@ -35,6 +38,12 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail(error, std::string("cannot open a window (no display?): ") + SDL_GetError());
     auto impl = std::make_unique<Impl>();
+    // SDL falls back to drivers that show nothing; only one asked for by name may stand in for a display.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (invisible && !(requested && std::string_view(requested) == driver))
+        return Fail(error, "cannot open a window: no display could be opened");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

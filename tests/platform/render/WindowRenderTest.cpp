@@ -56,6 +56,16 @@ constexpr Color kSky{0.2f, 0.4f, 0.8f, 1};
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
 constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
 
+TEST(Window, WithoutADisplayFailsWithOneLineThatSuggestsHeadless) {
+    setenv("DISPLAY", ":97", 1);  // nothing listens there
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    std::string error;
+    EXPECT_FALSE(Window::Create(WindowSettings{}, error));
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+}
+
 TEST_F(WindowRender, ClearsToTheSkyAndDrawsGeometryInTheMiddle) {
     renderer_->BeginFrame();
     Environment env;
