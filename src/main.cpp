@@ -1,50 +1,103 @@
 // Vantorquill: parses the command line, sets up the engine and runs the game.
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <string>
 
+#include "platform/audio/Audio.h"
+#include "platform/components/AudioSystem.h"
+#include "platform/components/NavigationSystem.h"
+#include "platform/components/Physics.h"
+#include "platform/components/RenderSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/ProfileFolder.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/window/Window.h"
 
 namespace {
+
 constexpr const char* kBootScene = "0_First_Scene";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "vantorquill: %s\n", message.c_str());
+    return 2;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    auto options = vq::ParseCommandLine(argc, argv, &error);
-    if (!options) {
-        std::fprintf(stderr, "vantorquill: %s\n%s", error.c_str(), vq::CommandLineUsage());
-        return 2;
-    }
+    auto parsed = vq::ParseCommandLine(argc, argv, &error);
+    if (!parsed) return Fail(error + "\n" + vq::CommandLineUsage());
+    const vq::EngineOptions& options = *parsed;
+
     vq::settings::Load("");
-    for (const auto& [name, value] : options->settings) vq::settings::Set(name, value);
-    if (options->seed) vq::Random::Shared().Seed(*options->seed);
-    vq::Screen::Set(options->width, options->height, 96.0f);
+    for (const auto& [name, value] : options.settings) vq::settings::Set(name, value);
+    if (options.headless && !vq::settings::Has("os.open_url_log_only")) vq::settings::Set("os.open_url_log_only", "true");
+    if (!options.profileDir.empty()) vq::profile::SetFolder(options.profileDir);
+    std::string profile = vq::profile::Folder();
+    vq::log::SetFile(profile + "/vantorquill.log");
+    vq::prefs::Open(profile);
+    vq::Random::Shared().Seed(options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    vq::Screen::Set(options.width, options.height, 96.0f);
+
+    std::optional<vq::ScriptedInput> script;
+    if (!options.inputScript.empty()) {
+        auto text = vq::resources::ReadFile(options.inputScript);
+        if (!text) return Fail("cannot read the input script " + options.inputScript);
+        script = vq::ScriptedInput::Parse(*text, &error);
+        if (!script) return Fail(error);
+    }
+
+    // A window, or none when headless; without a display the game says so and stops.
+    std::unique_ptr<vq::Window> window;
+    if (!options.headless) {
+        vq::WindowSettings ws;
+        ws.width = options.width;
+        ws.height = options.height;
+        ws.fullscreen = options.fullscreen;
+        window = vq::Window::Create(ws, error);
+        if (!window) {
+            std::fprintf(stderr, "vantorquill: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    vq::RenderSystem& render = vq::RenderSystem::Instance();
+    if (!render.Init(window.get(), options.width, options.height, error)) {
+        std::fprintf(stderr, "vantorquill: %s (try --headless)\n", error.c_str());
+        return 1;
+    }
+    vq::Audio::Init(options.headless);
 
     vq::Engine& engine = vq::Engine::Main();
-    std::optional<vq::ScriptedInput> script;
-    if (!options->inputScript.empty()) {
-        auto text = vq::resources::ReadFile(options->inputScript);
-        if (!text) {
-            std::fprintf(stderr, "vantorquill: cannot read the input script %s\n", options->inputScript.c_str());
-            return 2;
-        }
-        script = vq::ScriptedInput::Parse(*text, &error);
-        if (!script) {
-            std::fprintf(stderr, "vantorquill: %s\n", error.c_str());
-            return 2;
-        }
-        engine.AddFrameListener([&script](long frame) { script->Feed(frame); });
+    engine.AddSystem(&vq::AudioSystem::Instance());
+    engine.AddSystem(&vq::PhysicsSystem::Instance());
+    engine.AddSystem(&vq::NavigationSystem::Instance());
+    engine.AddSystem(&render);
+    if (window) engine.SetHost(std::make_unique<vq::DesktopHost>(*window));
+    vq::SceneManager::AddSceneActivatedListener([](const std::string& name, const vq::Json& settings) {
+        vq::RenderSystem::Instance().SetupScene(settings);
+        vq::NavigationSystem::Instance().BuildForScene(name, settings);
+    });
+    if (script) engine.AddFrameListener([&script](long frame) { script->Feed(frame); });
+    if (!options.screenshot.empty()) {
+        long shotFrame = options.frames > 0 ? options.frames - 1 : 0;
+        engine.AddFrameListener([&render, &options, shotFrame](long frame) {
+            if (frame == shotFrame) render.ScreenshotNextFrame(options.screenshot);
+        });
     }
 
-    vq::SceneManager::LoadScene(options->scene.empty() ? kBootScene : options->scene);
-    long frames = engine.Run(*options);
+    vq::SceneManager::LoadScene(options.scene.empty() ? kBootScene : options.scene);
+    long frames = engine.Run(options);
+    vq::prefs::Close();
     vq::log::Info("ran " + std::to_string(frames) + " frames");
     std::printf("ran %ld frames\n", frames);
     return 0;

@@ -1,0 +1,120 @@
+#include "platform/components/Physics.h"
+
+#include "platform/components/Collider.h"
+#include "platform/components/Collision.h"
+#include "platform/components/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace vq {
+
+GameObject& PhysicsHit::gameObject() const { return collider->gameObject(); }
+Transform& PhysicsHit::transform() const { return collider->transform(); }
+
+PhysicsSystem& PhysicsSystem::Instance() {
+    static PhysicsSystem system;
+    return system;
+}
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
+
+Collider* PhysicsSystem::Find(ColliderId id) const {
+    auto it = colliders_.find(id.value);
+    return it == colliders_.end() ? nullptr : it->second;
+}
+
+std::optional<PhysicsHit> PhysicsSystem::ToHit(const RaycastHit& hit) const {
+    Collider* c = Find(hit.collider.id);
+    if (!c) return std::nullopt;  // a character controller or a body without a scene object
+    return PhysicsHit{hit.point, hit.normal, hit.distance, c};
+}
+
+void PhysicsSystem::SyncToWorld() {
+    for (auto& [value, c] : colliders_) {
+        if (!c->isActiveAndEnabled()) continue;
+        Transform& t = c->transform();
+        Vec3 p = t.position();
+        Quat r = t.rotation();
+        bool moved = (p - c->syncedPosition_).SqrLength() > 1e-12f || Quat::AngleBetween(r, c->syncedRotation_) > 1e-3f;
+        if (!moved) continue;
+        // Static and kinematic colliders follow their objects; a dynamic body only when the
+        // game placed it by hand.
+        world_->SetPose(c->id(), {p, r});
+        c->syncedPosition_ = p;
+        c->syncedRotation_ = r;
+    }
+}
+
+void PhysicsSystem::SyncFromWorld() {
+    for (auto& [value, c] : colliders_) {
+        Rigidbody* body = c->attachedRigidbody();
+        if (!body || body->isKinematic() || !c->isActiveAndEnabled()) continue;
+        Pose pose = world_->GetPose(c->id());
+        c->transform().SetPosition(pose.position);
+        c->transform().SetRotation(pose.rotation);
+        c->syncedPosition_ = c->transform().position();
+        c->syncedRotation_ = c->transform().rotation();
+    }
+}
+
+void PhysicsSystem::Dispatch() {
+    // Copies: a handler may destroy colliders, which changes the world's event list.
+    std::vector<ContactEvent> events = world_->Events();
+    for (const ContactEvent& e : events) {
+        if (e.phase != ContactPhase::Enter) continue;
+        Collider* self = Find(e.self.id);
+        Collider* other = Find(e.other.id);
+        if (!self || !other) continue;
+        Ref<Collider> selfRef(self), otherRef(other);
+        GameObject& object = self->gameObject();
+        if (e.trigger) {
+            for (std::size_t i = 0; i < object.components().size() && selfRef && otherRef; ++i)
+                object.components()[i]->OnTriggerEnter(*other);
+        } else {
+            Collision collision{other, {}};
+            for (const ContactPoint& p : e.contacts) collision.contacts.push_back({p.point, p.normal});
+            for (std::size_t i = 0; i < object.components().size() && selfRef && otherRef; ++i)
+                object.components()[i]->OnCollisionEnter(collision);
+        }
+    }
+}
+
+void PhysicsSystem::BeginFrame(float dt) {
+    SyncToWorld();
+    if (world_->Step(dt) > 0) {
+        SyncFromWorld();
+        Dispatch();
+    }
+}
+
+std::optional<PhysicsHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers) {
+    PhysicsSystem& s = PhysicsSystem::Instance();
+    // Hits on colliders without a scene object (characters) are passed over.
+    for (const RaycastHit& h : s.world().RaycastAll(origin, direction, maxDistance, mask, triggers))
+        if (auto hit = s.ToHit(h)) return hit;
+    return std::nullopt;
+}
+
+std::vector<PhysicsHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers) {
+    PhysicsSystem& s = PhysicsSystem::Instance();
+    std::vector<PhysicsHit> out;
+    for (const RaycastHit& h : s.world().RaycastAll(origin, direction, maxDistance, mask, triggers))
+        if (auto hit = s.ToHit(h)) out.push_back(*hit);
+    return out;
+}
+
+std::optional<PhysicsHit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) {
+    Vec3 d = to - from;
+    float length = d.Length();
+    if (length < 1e-6f) return std::nullopt;
+    return Raycast(from, d / length, length, mask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers) {
+    PhysicsSystem& s = PhysicsSystem::Instance();
+    std::vector<Collider*> out;
+    for (const ColliderRef& r : s.world().OverlapSphere(center, radius, mask, triggers))
+        if (Collider* c = s.Find(r.id)) out.push_back(c);
+    return out;
+}
+
+}  // namespace vq

@@ -1,0 +1,102 @@
+#include "platform/components/RenderSystem.h"
+
+#include <algorithm>
+
+#include "platform/components/CameraComponent.h"
+#include "platform/components/LightComponent.h"
+#include "platform/components/LineRenderer.h"
+#include "platform/components/MeshRenderer.h"
+#include "platform/components/ParticleEmitter.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/window/Window.h"
+
+namespace vq {
+
+RenderSystem& RenderSystem::Instance() {
+    static RenderSystem system;
+    return system;
+}
+
+bool RenderSystem::Init(Window* window, int width, int height, std::string& error) {
+    window_ = window;
+    renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
+    return renderer_ != nullptr;
+}
+
+Renderer& RenderSystem::renderer() {
+    // Tests and tools that never called Init get a headless renderer.
+    if (!renderer_) renderer_ = Renderer::CreateHeadless(Screen::width(), Screen::height());
+    return *renderer_;
+}
+
+void RenderSystem::SetupScene(const Json& settings) {
+    const Json& e = settings["environment"];
+    Environment env;
+    env.skyColor = LoadContext::ReadColor(e["sky"], env.skyColor);
+    env.ambientSky = LoadContext::ReadColor(e["ambientSky"], env.ambientSky);
+    env.ambientGround = LoadContext::ReadColor(e["ambientGround"], env.ambientGround);
+    if (const Json* fog = e.Find("fog")) {
+        env.fog.enabled = true;
+        env.fog.color = LoadContext::ReadColor((*fog)["color"], env.fog.color);
+        env.fog.start = fog->Get("start", env.fog.start);
+        env.fog.end = fog->Get("end", env.fog.end);
+    }
+    renderer().SetEnvironment(env);
+    staticsDirty_ = true;
+}
+
+void RenderSystem::BatchStatics() {
+    Renderer& r = renderer();
+    r.ClearStatic();
+    for (MeshRenderer* m : meshes)
+        if (m->isStatic()) r.AddStatic(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
+    staticsDirty_ = false;
+}
+
+void RenderSystem::AfterLateUpdate(float dt) {
+    for (ParticleEmitter* e : emitters) e->system_.Update(dt);
+}
+
+void RenderSystem::Render() {
+    if (!window_ || !renderer_) return;
+    Renderer& r = *renderer_;
+    if (staticsDirty_) BatchStatics();
+    Environment env = r.GetEnvironment();
+    r.BeginFrame();
+    for (LightComponent* l : lights) {
+        if (l->directional()) {
+            env.sun.direction = l->transform().forward();
+            env.sun.color = l->color;
+            env.sun.intensity = l->intensity;
+        } else {
+            r.SubmitLight({l->transform().position(), l->color, l->range, l->intensity});
+        }
+    }
+    r.SetEnvironment(env);
+    for (MeshRenderer* m : meshes)
+        if (!m->isStatic()) r.SubmitMesh(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
+    for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
+    for (ParticleEmitter* e : emitters)
+        if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer());
+
+    std::vector<CameraComponent*> order = cameras;
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->settings().depth < b->settings().depth; });
+    for (CameraComponent* c : order) r.RenderCamera(c->camera());
+    if (uiPainter_) uiPainter_(r);
+    if (!screenshot_.empty()) {
+        if (r.Screenshot(screenshot_)) log::Info("screenshot written to " + screenshot_);
+        screenshot_.clear();
+    }
+    r.EndFrame();
+}
+
+void RenderSystem::Shutdown() {
+    meshes.clear();
+    renderer_.reset();
+    window_ = nullptr;
+}
+
+}  // namespace vq

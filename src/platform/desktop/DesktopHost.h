@@ -1,0 +1,29 @@
+#pragma once
+// The desktop side of the frame loop: the window's events become the game's input (keys, mouse,
+// game controllers, touch screens), and the mouse is captured while playing.
+#include <memory>
+
+#include "platform/engine/Engine.h"
+
+namespace vq {
+
+class Window;
+
+class DesktopHost : public FrameHost {
+public:
+    explicit DesktopHost(Window& window);
+    ~DesktopHost() override;
+
+    bool PumpEvents() override;
+    void Present() override {}
+
+    /// Hides the pointer and reports relative motion (first-person looking); Escape frees it.
+    static void SetMouseCaptured(bool captured);
+    static bool mouseCaptured();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vq
