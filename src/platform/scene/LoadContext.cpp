@@ -18,6 +18,9 @@ GameObject* LoadContext::Resolve(std::string_view path) const {
     for (GameObject* r : roots_) {
         if (r->name() == path) return r;
         if (Transform* t = r->transform().Find(path)) return &t->gameObject();
+        // "Root/Child": a path that starts at the root itself.
+        if (path.size() > r->name().size() && path.starts_with(r->name()) && path[r->name().size()] == '/')
+            if (Transform* t = r->transform().Find(path.substr(r->name().size() + 1))) return &t->gameObject();
     }
     if (path.find('/') == std::string_view::npos)
         for (GameObject* r : roots_)
