@@ -173,6 +173,25 @@ TEST(CharacterController, IsPushedOutOfGeometryItStartsIn) {
     EXPECT_TRUE(world.IsGrounded(player));
 }
 
+TEST(CharacterController, WalksThroughTriggersAndIsReported) {
+    PhysicsWorld world;
+    AddFloor(world);
+    ColliderDesc zone;
+    zone.shape = BoxShape{{4, 2, 1}, {}};
+    zone.position = {0, 1, 3};
+    zone.trigger = true;
+    ColliderId trigger = world.AddCollider(zone);
+    ColliderId player = AddPlayer(world, {0, 0, 0});
+    std::vector<ContactPhase> seen;
+    for (int i = 0; i < 120; ++i) {
+        Walk(world, player, {0, 0, 3}, 1);
+        for (const ContactEvent& e : world.Events())
+            if (e.self.id == trigger && e.other.tag == "Player") seen.push_back(e.phase);
+    }
+    EXPECT_GT(world.GetPose(player).position.z, 5.0f);
+    EXPECT_EQ(seen, (std::vector<ContactPhase>{ContactPhase::Enter, ContactPhase::Exit}));
+}
+
 TEST(CharacterController, IsSeenByRaysAndHitByBodies) {
     PhysicsWorld world;
     AddFloor(world);

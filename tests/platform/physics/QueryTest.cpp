@@ -79,6 +79,23 @@ TEST(PhysicsRaycast, TriggersDisabledCollidersAndCentreOffsets) {
     EXPECT_EQ(world.Raycast({0, 0, -1}, {0, 0, 1})->collider.id, offsetBox);
 }
 
+// A camera inside the player's own capsule must see past it.
+TEST(PhysicsRaycast, IgnoresTheColliderTheRayStartsIn) {
+    std::vector<Shape> shapes = {BoxShape{{2, 2, 2}, {}}, SphereShape{1, {}}, CapsuleShape{0.5f, 2, {}},
+                                 BoxShape{{1, 1, 1}, {0, 0.2f, 0}}};
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        PhysicsWorld world;
+        ColliderDesc around;
+        around.shape = shapes[i];
+        world.AddCollider(around);
+        ColliderId ahead = AddBox(world, {0, 0, 5}, {1, 1, 1});
+        auto hit = world.Raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit) << "shape " << i;
+        EXPECT_EQ(hit->collider.id, ahead) << "shape " << i;
+        EXPECT_EQ(world.RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 1u) << "shape " << i;
+    }
+}
+
 TEST(PhysicsRaycast, LinecastStopsAtItsEnd) {
     PhysicsWorld world;
     AddBox(world, {0, 0, 5}, {1, 1, 1});
@@ -114,17 +131,21 @@ TEST(PhysicsRaycastAll, EveryColliderNearestFirstOncePerCollider) {
 }
 
 TEST(PhysicsRaycastAll, EqualDistancesKeepTheOrderFound) {
-    auto hit = [](float distance, std::uint32_t id) {
-        RaycastHit h;
-        h.distance = distance;
-        h.collider.id = ColliderId{id};
-        return h;
-    };
-    std::vector<RaycastHit> hits = {hit(5, 1), hit(2, 2), hit(5, 3), hit(2, 4), hit(5, 5), hit(1, 6)};
+    // Long enough that an unstable sort would shuffle the ties.
+    std::vector<RaycastHit> hits;
+    for (std::uint32_t id = 1; id <= 60; ++id) {
+        RaycastHit hit;
+        hit.distance = static_cast<float>((id * 7) % 3);
+        hit.collider.id = ColliderId{id};
+        hits.push_back(hit);
+    }
     SortNearestFirst(hits);
-    std::vector<std::uint32_t> order;
-    for (const RaycastHit& h : hits) order.push_back(h.collider.id.value);
-    EXPECT_EQ(order, (std::vector<std::uint32_t>{6, 2, 4, 1, 3, 5}));
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        ASSERT_LE(hits[i - 1].distance, hits[i].distance);
+        if (hits[i - 1].distance == hits[i].distance) {
+            EXPECT_LT(hits[i - 1].collider.id.value, hits[i].collider.id.value) << "at " << i;
+        }
+    }
 }
 
 TEST(PhysicsRaycastAll, TwoCollidersAtOneDistanceAreBothReported) {
