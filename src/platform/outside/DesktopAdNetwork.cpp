@@ -14,6 +14,9 @@
 namespace vq {
 namespace {
 
+// Frame times add up with rounding errors: this close to the end counts as the end.
+constexpr float kLastMoment = 1e-4f;
+
 std::uint64_t FillSeed() {
     if (settings::Has("ads.seed")) return static_cast<std::uint64_t>(settings::GetInt("ads.seed", 1));
     return std::random_device{}();
@@ -103,7 +106,8 @@ bool DesktopAdNetwork::Show(AdKind kind) {
 void DesktopAdNetwork::Play(float seconds) {
     if (!showing_) return;
     showing_->secondsLeft = std::max(0.0f, showing_->secondsLeft - std::max(0.0f, seconds));
-    if (showing_->secondsLeft > 0) return;
+    if (showing_->secondsLeft > kLastMoment) return;
+    showing_->secondsLeft = 0;
     showing_->canClose = true;
     if (showing_->kind == AdKind::Rewarded && !showing_->rewardEarned) {
         showing_->rewardEarned = true;
