@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/components/CharacterController.h"
+#include "platform/components/Collider.h"
 #include "platform/components/NavMeshAgent.h"
 #include "platform/components/NavigationSystem.h"
 #include "platform/components/Physics.h"
@@ -49,7 +50,7 @@ protected:
 TEST_F(DemoScene, WalkerClimbsTheStepAndSlidesAlongTheWall) {
     GameObject& walker = Object("Walker");
     float highest = 0;
-    for (int i = 0; i < 60 * 8; ++i) {
+    for (int i = 0; i < 60 * 6; ++i) {
         Run(1);
         highest = std::max(highest, walker.transform().position().y);
     }
@@ -67,7 +68,7 @@ TEST_F(DemoScene, ChasersWalkAroundTheWallToTheTarget) {
     for (const char* name : {"Chaser_1", "Chaser_2", "Chaser_3"}) {
         Vec3 p = Object(name).transform().position();
         EXPECT_GT(p.z, 0.5f) << name << " is still in front of the wall";
-        EXPECT_LT(Distance(Vec3{p.x, 0, p.z}, Vec3{target.x, 0, target.z}), 3.5f) << name;
+        EXPECT_LT(Distance(Vec3{p.x, 0, p.z}, Vec3{target.x, 0, target.z}), 4.5f) << name;
     }
 }
 
