@@ -3,7 +3,6 @@
 // properties, in the SQLite file "analytics.db" of a profile folder. One insert per event.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -26,7 +26,6 @@ public:
     void Post(std::function<void()> task, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     /// Blocks until every task posted so far that is already due has run (not from the worker).
     void WaitIdle();
-    bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
     void Run();

@@ -68,7 +68,6 @@ std::string SqliteStatement::Text(int column) const {
 }
 
 std::int64_t SqliteStatement::Int(int column) const { return statement_ ? sqlite3_column_int64(statement_, column) : 0; }
-double SqliteStatement::Real(int column) const { return statement_ ? sqlite3_column_double(statement_, column) : 0; }
 bool SqliteStatement::IsNull(int column) const {
     return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }

@@ -32,7 +32,6 @@ public:
     void Reset();
     std::string Text(int column) const;
     std::int64_t Int(int column) const;
-    double Real(int column) const;
     bool IsNull(int column) const;
 
 private:
