@@ -132,6 +132,38 @@ TEST(PhysicsKinematic, SwitchingToDynamicLetsItFallFromWhereItWasPlaced) {
     EXPECT_LT(pose.position.y, 5.0f);
 }
 
+TEST(PhysicsContinuous, AFastProjectileStopsAtAThinWallOnlyWhenSwept) {
+    for (bool continuous : {false, true}) {
+        PhysicsWorld world;
+        AddBox(world, {0, 0, 5}, {4, 4, 0.05f});
+        RigidBodyDesc shell = Dynamic(0.5f, false);
+        shell.continuous = continuous;
+        ColliderId id = AddSphere(world, {0, 0, 0}, 0.1f, shell);
+        world.SetVelocity(id, {0, 0, 150});
+        for (int i = 0; i < 10; ++i) world.Step(kFrame);
+        if (continuous)
+            EXPECT_LT(world.GetPose(id).position.z, 5.0f);
+        else
+            EXPECT_GT(world.GetPose(id).position.z, 5.0f) << "without sweeping it tunnels (shows the test is sharp)";
+    }
+}
+
+TEST(PhysicsSleep, RestingBodiesSleepUnlessToldNotToAndForcesWakeThem) {
+    for (bool canSleep : {true, false}) {
+        PhysicsWorld world;
+        AddFloor(world);
+        RigidBodyDesc body = Dynamic(1);
+        body.canSleep = canSleep;
+        ColliderId crate = AddBox(world, {0, 0.5f, 0}, {1, 1, 1}, body);
+        for (int i = 0; i < 240; ++i) world.Step(kFrame);
+        EXPECT_EQ(world.IsSleeping(crate), canSleep);
+        world.AddForce(crate, {0, 0, 3}, ForceMode::VelocityChange);
+        EXPECT_FALSE(world.IsSleeping(crate));
+        world.Step(kFrame);
+        EXPECT_GT(world.GetPose(crate).position.z, 0.02f);
+    }
+}
+
 TEST(PhysicsStep, FixedStepsAccumulateFrameTime) {
     PhysicsWorld world;
     EXPECT_EQ(world.Step(0.5 * kFrame), 0);

@@ -164,6 +164,45 @@ TEST(CharacterController, DoesNotTunnelThroughThinWallsAtRunningSpeed) {
     }
 }
 
+// Runs about a cluttered yard at 10 m/s, turning often: it never crosses a wall between two
+// frames and never ends a frame inside one.
+TEST(CharacterController, NeverPassesIntoWallsWhileRunningAround) {
+    PhysicsWorld world;
+    AddFloor(world);
+    const int kWalls = 3;
+    std::uint32_t seed = 12345;
+    auto random = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 40; ++i) {
+        ColliderDesc wall;
+        wall.shape = BoxShape{{random(1, 6), random(0.4f, 3), random(0.05f, 0.5f)}, {}};
+        wall.position = {random(-12, 12), 0.5f, random(-12, 12)};
+        wall.rotation = Quat::AngleAxis(random(0, 180), Vec3::Up());
+        wall.layer = kWalls;
+        world.AddCollider(wall);
+    }
+    for (Vec3 side : {Vec3{14, 0, 0}, Vec3{-14, 0, 0}, Vec3{0, 0, 14}, Vec3{0, 0, -14}})
+        AddBox(world, side + Vec3{0, 1.5f, 0}, side.x != 0 ? Vec3{0.2f, 3, 28} : Vec3{28, 3, 0.2f}, std::nullopt, kWalls);
+    int framesAgainstWalls = 0;
+    ColliderId player = AddPlayer(world, {0, 3, 0});
+    Vec3 heading{};
+    Vec3 previous = world.GetPose(player).position + Vec3{0, 0.9f, 0};
+    for (int frame = 0; frame < 1500; ++frame) {
+        if (frame % 25 == 0) heading = Vec3{random(-1, 1), 0, random(-1, 1)}.Normalized() * 10.0f;
+        if (Walk(world, player, heading, 1) & kCollidedSides) ++framesAgainstWalls;
+        Vec3 center = world.GetPose(player).position + Vec3{0, 0.9f, 0};
+        ASSERT_FALSE(world.Linecast(previous, center, LayerBit(kWalls))) << "crossed a wall at frame " << frame;
+        for (float end : {-0.5f, 0.5f})
+            ASSERT_TRUE(world.OverlapSphere(center + Vec3{0, end, 0}, 0.37f, LayerBit(kWalls)).empty())
+                << "inside a wall at frame " << frame;
+        ASSERT_GT(center.y, 0.87f) << "sank into the floor at frame " << frame;
+        previous = center;
+    }
+    EXPECT_GT(framesAgainstWalls, 100) << "the run must really press against walls";
+}
+
 TEST(CharacterController, IsPushedOutOfGeometryItStartsIn) {
     PhysicsWorld world;
     AddFloor(world);

@@ -69,6 +69,7 @@ TEST(PhysicsRaycast, TriggersDisabledCollidersAndCentreOffsets) {
     ASSERT_TRUE(solid);
     EXPECT_EQ(solid->collider.id, offsetBox);
     EXPECT_NEAR(solid->point.z, 5.5f, 1e-3f);
+    EXPECT_NEAR(solid->normal.z, -1.0f, 1e-3f);
 
     world.SetEnabled(offsetBox, false);
     EXPECT_FALSE(world.Raycast({0, 0, -1}, {0, 0, 1}, kInfiniteDistance, kAllLayers, Triggers::Ignore));
@@ -124,6 +125,7 @@ TEST(PhysicsRaycastAll, EveryColliderNearestFirstOncePerCollider) {
     EXPECT_EQ(hits[0].collider.id, at3);
     EXPECT_EQ(hits[1].collider.id, wallPair);
     EXPECT_NEAR(hits[1].distance, 6.0f, 1e-3f);
+    EXPECT_NEAR(hits[1].normal.z, -1.0f, 1e-3f) << "a mesh faces the ray";
     EXPECT_EQ(hits[2].collider.id, at10);
     for (const RaycastHit& hit : hits) EXPECT_NE(hit.collider.id, masked);
 
