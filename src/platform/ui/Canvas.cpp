@@ -1,11 +1,33 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Screen.h"
 #include "platform/scene/LoadContext.h"
 
 namespace vq {
+
+std::vector<Canvas*>& Canvas::Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
+
+void Canvas::OnEnable() {
+    Unlist();
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() { Unlist(); }
+
+Canvas::~Canvas() { Unlist(); }
+
+void Canvas::Unlist() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
 
 float Canvas::scaleFactor() const {
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || Screen::width() <= 0 || Screen::height() <= 0)

@@ -88,8 +88,8 @@ bool InsideAnotherCanvas(const Canvas& canvas) {
 
 std::vector<Canvas*> UiLayout::Canvases(const World& world) {
     std::vector<Canvas*> out;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && !InsideAnotherCanvas(*c)) out.push_back(c);
+    for (Canvas* c : Canvas::Enabled())
+        if (&c->gameObject().world() == &world && c->isActiveAndEnabled() && !InsideAnotherCanvas(*c)) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
     return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out the user interface: every element's screen rectangle from its parent's, canvases in
 // sort order, and within a canvas parents before children and earlier siblings before later ones.
-// That order is the drawing order (back to front); touches search it from the end.
+// That order is the drawing order (back to front); touches search it from the end. Rotation
+// turns what is drawn but not the rectangle touches are tested against.
 #include <vector>
 
 #include "platform/core/Math.h"

@@ -52,6 +52,11 @@ GameObject* UiPointerInput::HitTest(const std::vector<UiNode>& nodes, Vec2 posit
     return nullptr;
 }
 
+GameObject* UiPointerInput::PressedBy(int finger) const {
+    auto it = pointers_.find(finger);
+    return it == pointers_.end() ? nullptr : it->second.pressed.Get();
+}
+
 GameObject* UiPointerInput::Down(const std::vector<UiNode>& nodes, int finger, Vec2 position) {
     if (IsTracking(finger)) Up(nodes, finger, pointers_[finger].lastPosition, true, 0);
     GameObject* hit = HitTest(nodes, position);

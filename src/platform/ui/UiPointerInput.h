@@ -31,6 +31,9 @@ public:
     void Up(const std::vector<UiNode>& nodes, int finger, Vec2 position, bool canceled, float dragThreshold);
 
     bool IsTracking(int finger) const { return pointers_.count(finger) > 0; }
+    /// The object whose handlers took this finger's press while it is held, or null (a finger
+    /// on no element, or none): lets game input ignore touches that went to the interface.
+    GameObject* PressedBy(int finger) const;
     /// Forgets every pointer without telling anyone (scene changes, tests).
     void Clear() { pointers_.clear(); }
 

@@ -44,6 +44,8 @@ public:
     void OnPointerDown(const PointerEvent& e) override { FollowPointer(e); }
     void OnDrag(const PointerEvent& e) override { FollowPointer(e); }
     bool takesDrags() const override { return true; }
+    /// After the whole authored tree has read its fields: the fill's own anchors are read by then.
+    void Awake() override { Refresh(); }
     void Load(const Json& fields, const LoadContext& context) override;
 
 private:

@@ -42,7 +42,8 @@ void UiSystem::SetSpriteResolver(UiSpriteResolver* resolver) {
 }
 
 int UiSystem::dragThreshold() const {
-    const EventSystem* events = World::Main().FindObjectOfType<EventSystem>();
+    if (!eventSystem_ || !eventSystem_->isActiveAndEnabled()) eventSystem_ = World::Main().FindObjectOfType<EventSystem>();
+    const EventSystem* events = eventSystem_.Get();
     return events && events->isActiveAndEnabled() ? events->pixelDragThreshold() : EventSystem::kDefaultDragThreshold;
 }
 

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/Ref.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiPointerInput.h"
 
 namespace vq {
 
+class EventSystem;
 class UiSpriteResolver;
 
 class UiSystem : public EngineSystem {
@@ -43,6 +45,7 @@ private:
     std::vector<UiNode> nodes_;
     ui::DrawList drawList_;
     UiPointerInput pointers_;
+    mutable Ref<EventSystem> eventSystem_;  // the scene's, found again when it goes
     UiSpriteResolver* resolver_ = nullptr;
     unsigned resolverGeneration_ = 1;
 };

@@ -6,6 +6,9 @@
 #include "UiTestScene.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiSlider.h"
 #include "platform/ui/UiSpriteResolver.h"
 #include "platform/ui/UiText.h"
 
@@ -156,6 +159,48 @@ TEST_F(DrawListing, TemplatesAuthorTheComponentsByName) {
     EXPECT_EQ(image->fillMethod(), FillMethod::None);
     EXPECT_EQ(text->alignment(), TextAnchor::LowerRight);
     EXPECT_EQ(text->fontSize(), 18);
+}
+
+TEST_F(DrawListing, AnAuthoredPanelBuildsDrawsAndAnswers) {
+    auto document = Json::Parse(R"([{
+        "name": "OPTION_UI_Panel",
+        "components": [{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                       {"type": "UiImage", "color": [0, 0, 0, 0.7], "cornerRadius": 16}],
+        "children": [
+            {"name": "BGM_Slider", "position": [0, 100, 0],
+             "components": [{"type": "UiRect", "sizeDelta": [400, 40]},
+                            {"type": "UiImage", "color": [0.2, 0.2, 0.2, 1]},
+                            {"type": "UiSlider", "value": 0.5, "fillRect": "BGM_Slider/Fill"}],
+             "children": [{"name": "Fill", "components": [{"type": "UiRect", "anchorMax": [1, 1], "anchorMin": [0, 0],
+                                                           "sizeDelta": [0, 0]},
+                                                          {"type": "UiImage", "color": [0.4, 1, 0.2, 1],
+                                                           "raycastTarget": false}]}]},
+            {"name": "Title", "components": [{"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                                              "pivot": [0.5, 1], "sizeDelta": [0, 80]},
+                                             {"type": "UiText", "text": "Options", "fontSize": 40,
+                                              "alignment": "MiddleCenter", "raycastTarget": false}]}
+        ]}])");
+    ASSERT_TRUE(document);
+    auto held = std::make_shared<const Json>(*document);
+    std::vector<GameObject*> built = Templates::Build(World::Main(), held, held->AsArray(), &canvasObject->transform());
+    ASSERT_EQ(built.size(), 1u);
+
+    const auto& list = Drawn();
+    ASSERT_EQ(list.commands.size(), 4u);
+    EXPECT_EQ(list.commands[0].rect, (ScreenRect{0, 0, 1280, 720}));
+    EXPECT_EQ(list.commands[1].rect, (ScreenRect{440, 440, 400, 40}));
+    EXPECT_EQ(list.commands[2].rect, (ScreenRect{440, 440, 200, 40})) << "the fill follows the authored value";
+    EXPECT_EQ(list.commands[3].text, "Options");
+    EXPECT_EQ(list.commands[3].rect, (ScreenRect{0, 640, 1280, 80}));
+
+    GameObject* sliderObject = World::Main().Find("Canvas/OPTION_UI_Panel/BGM_Slider");
+    ASSERT_TRUE(sliderObject);
+    sliderObject->GetComponent<UiSlider>()->SetValue(0);
+    EXPECT_TRUE(UiEvents::PressObject(*sliderObject));
+    EXPECT_NEAR(sliderObject->GetComponent<UiSlider>()->value(), 0.5f, 1e-5f);
+    // Over the fill, which lets touches through to the slider.
+    EXPECT_EQ(UiEvents::PressAt({740, 460}), sliderObject);
+    EXPECT_NEAR(sliderObject->GetComponent<UiSlider>()->value(), 0.75f, 1e-5f);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST_F(Pointers, TheFrontMostActiveTargetIsHit) {
              t.Panel("Spinner", {0, 0}, {50, 50}, other);
          },
          "Spinner"},
+        {"a disabled canvas takes no touches", [](Pointers& t, GameObject*, GameObject*) { t.canvas->SetEnabled(false); },
+         nullptr},
         {"outside every element", [](Pointers&, GameObject*, GameObject*) {}, nullptr, {5, 5}},
         {"inside the back one only", [](Pointers&, GameObject*, GameObject*) {}, "Back", {460, 360}},
     };
@@ -167,7 +169,13 @@ TEST_F(Pointers, FingersAreTrackedApartAndATapBetweenFramesCounts) {
     Listen(Panel("Right", {300, 0}, {200, 100}));
     Input::PushTouch(0, TouchPhase::Began, {340, 360});
     Input::PushTouch(1, TouchPhase::Began, {940, 360});
+    Input::PushTouch(3, TouchPhase::Began, {640, 600});
     Frame();
+    UiPointerInput& pointers = UiSystem::Instance().pointers();
+    EXPECT_EQ(pointers.PressedBy(0)->name(), "Left");
+    EXPECT_EQ(pointers.PressedBy(1)->name(), "Right");
+    EXPECT_EQ(pointers.PressedBy(3), nullptr) << "on no element";
+    Touch(TouchPhase::Ended, {640, 600}, 3);
     Touch(TouchPhase::Ended, {940, 360}, 1);
     Touch(TouchPhase::Ended, {340, 360}, 0);
     // Down and up between two frames.
