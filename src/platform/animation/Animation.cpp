@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ClipEvents.h"
 #include "platform/animation/ClipLibrary.h"
+#include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,7 +20,7 @@ void Animation::Load(const Json& fields, const LoadContext& context) {
     for (const Json& entry : fields["clips"].AsArray()) {
         std::string name = entry.Get("name", "");
         if (name.empty()) {
-            log::Error("[" + gameObject().name() + "] an Animation clip has no name; skipped");
+            log::Error(LogLine(gameObject().name(), "an Animation clip has no name; skipped"));
             continue;
         }
         auto clip = ClipLibrary::FromField(entry["clip"], gameObject().source(), name, gameObject().name());

@@ -6,6 +6,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ClipEvents.h"
+#include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,7 +32,7 @@ void Animator::Load(const Json& fields, const LoadContext& context) {
     const Json& controller = fields["controller"];
     if (controller.IsString()) SetController(AnimatorController::Load(controller.AsString()));
     else if (controller.IsObject()) SetController(AnimatorController::Parse(controller, gameObject().source(), gameObject().name()));
-    else log::Error("[" + gameObject().name() + "] the Animator has no controller");
+    else log::Error(LogLine(gameObject().name(), "the Animator has no controller"));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -58,7 +59,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             std::string type = b.Get("type", "");
             auto behaviour = StateBehaviourRegistry::Create(type);
             if (!behaviour) {
-                log::Error("[" + owner + "] unknown state behaviour \"" + type + "\" on state " + state.name + "; skipped");
+                log::Error(LogLine(owner, "unknown state behaviour \"" + type + "\" on state " + state.name + "; skipped"));
                 continue;
             }
             behaviour->Load(b);
@@ -72,33 +73,30 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 bool Animator::HasState(int stateHash) const { return controller_ && controller_->FindState(stateHash) >= 0; }
 
-void Animator::Play(int stateHash) {
+int Animator::StateIndex(int stateHash) const {
     int state = controller_ ? controller_->FindState(stateHash) : -1;
-    if (state < 0) {
-        log::Warning("[" + gameObject().name() + "] Animator has no state with hash " + std::to_string(stateHash));
-        return;
-    }
+    if (state < 0) log::Warning(LogLine(gameObject().name(), "Animator has no state with hash " + std::to_string(stateHash)));
+    return state;
+}
+
+void Animator::Play(int stateHash) {
+    int state = StateIndex(stateHash);
+    if (state < 0) return;
     fadeSeconds_ = 0;
     if (state != current_) Enter(state, 0);
 }
 
 void Animator::Play(int stateHash, float normalizedTime) {
-    int state = controller_ ? controller_->FindState(stateHash) : -1;
-    if (state < 0) {
-        log::Warning("[" + gameObject().name() + "] Animator has no state with hash " + std::to_string(stateHash));
-        return;
-    }
+    int state = StateIndex(stateHash);
+    if (state < 0) return;
     const auto& clip = controller_->states()[state].clip;
     fadeSeconds_ = 0;
     Enter(state, clip ? static_cast<double>(normalizedTime) * clip->length() : 0.0);
 }
 
 void Animator::CrossFade(int stateHash, float seconds) {
-    int state = controller_ ? controller_->FindState(stateHash) : -1;
-    if (state < 0) {
-        log::Warning("[" + gameObject().name() + "] Animator has no state with hash " + std::to_string(stateHash));
-        return;
-    }
+    int state = StateIndex(stateHash);
+    if (state < 0) return;
     if (state == current_) return;
     if (seconds <= 0) return Play(stateHash);
     ClipBinding* binding = Binding(state);

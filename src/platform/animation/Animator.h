@@ -85,6 +85,8 @@ private:
         int clip = -1;  // index into the controller's clips and bindings_
         std::vector<std::unique_ptr<StateBehaviour>> behaviours;
     };
+    /// The state's index, or -1 with a warning.
+    int StateIndex(int stateHash) const;
     void Set(int hash, AnimatorParameterType type, double value);
     double Get(int hash) const;
     void Enter(int state, double time);

@@ -5,6 +5,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipLibrary.h"
+#include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -53,7 +54,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
         State state;
         state.name = s.Get("name", "");
         if (state.name.empty()) {
-            log::Error("[" + std::string(owner) + "] an animator state has no name; skipped");
+            log::Error(LogLine(owner, "an animator state has no name; skipped"));
             continue;
         }
         state.hash = Animator::StringToHash(state.name);
@@ -70,12 +71,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const Json& 
         controller->states_.push_back(std::move(state));
     }
     if (controller->states_.empty()) {
-        log::Error("[" + std::string(owner) + "] the animator controller has no states");
+        log::Error(LogLine(owner, "the animator controller has no states"));
         return nullptr;
     }
     if (std::string first = json.Get("defaultState", ""); !first.empty()) {
         int index = controller->FindState(Animator::StringToHash(first));
-        if (index < 0) log::Warning("[" + std::string(owner) + "] no default state \"" + first + "\"; the first state is used");
+        if (index < 0) log::Warning(LogLine(owner, "no default state \"" + first + "\"; the first state is used"));
         else controller->defaultState_ = index;
     }
     return controller;

@@ -1,5 +1,6 @@
 #include "platform/animation/ClipBinding.h"
 
+#include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 
@@ -11,7 +12,7 @@ void ClipBinding::Bind(GameObject& root) {
     targets_.reserve(clip_->curves().size());
     for (const auto& curve : clip_->curves()) {
         Transform* target = curve.path.empty() ? &root.transform() : root.transform().Find(curve.path);
-        if (!target) log::Warning("[" + root.name() + "] clip \"" + clip_->name() + "\" animates \"" + curve.path + "\", which is not there");
+        if (!target) log::Warning(LogLine(root.name(), "clip \"" + clip_->name() + "\" animates \"" + curve.path + "\", which is not there"));
         targets_.emplace_back(target ? &target->gameObject() : nullptr);
     }
 }

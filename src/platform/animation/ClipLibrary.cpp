@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -48,7 +49,7 @@ std::shared_ptr<AnimationClip> ClipLibrary::FromField(const Json& field, const s
                                                       std::string_view defaultName, std::string_view owner) {
     if (field.IsString()) {
         auto clip = Load(field.AsString());
-        if (!clip) log::Error("[" + std::string(owner) + "] has no clip \"" + field.AsString() + "\"");
+        if (!clip) log::Error(LogLine(owner, "has no clip \"" + field.AsString() + "\""));
         return clip;
     }
     auto& inlined = Cache().inlined;
@@ -59,7 +60,7 @@ std::shared_ptr<AnimationClip> ClipLibrary::FromField(const Json& field, const s
     std::string error;
     auto clip = AnimationClip::Parse(field, defaultName, error);
     if (!clip) {
-        log::Error("[" + std::string(owner) + "] clip \"" + std::string(defaultName) + "\" is broken: " + error);
+        log::Error(LogLine(owner, "clip \"" + std::string(defaultName) + "\" is broken: " + error));
         return nullptr;
     }
     if (document) {

@@ -76,6 +76,14 @@ TEST_F(ClipEventTest, PausedOrDisabledPlayersSendNothing) {
     player->gameObject().SetActive(true);
     Frames(4);  // on from 0.2 s: crosses 0.25 s once
     EXPECT_EQ(handlers->Count("Hit"), 1);
+    // Paused exactly on the event's moment: sent once, not again at every paused frame.
+    player->Stop();
+    player->Play("Clip");
+    Frame(0.25f);
+    EXPECT_EQ(handlers->Count("Hit"), 2);
+    player->GetState("Clip")->speed = 0;
+    Frames(10, 0.25f);
+    EXPECT_EQ(handlers->Count("Hit"), 2);
 }
 
 TEST_F(ClipEventTest, ArgumentsArriveInTimeOrderAndUnheardHandlersAreIgnored) {
