@@ -167,6 +167,8 @@ struct OverlapCase {
     bool inside;
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+
 class PhysicsOverlapSphere : public ::testing::TestWithParam<OverlapCase> {};
 
 // Every kind of collider with its nearest surface at the given distance from the centre.
@@ -195,11 +197,11 @@ TEST_P(PhysicsOverlapSphere, FindsCollidersWhoseSurfaceIsWithinTheRadius) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, PhysicsOverlapSphere,
-                         ::testing::Values(OverlapCase{"touching well inside", 3.0f, true},
-                                           OverlapCase{"just inside", 3.9f, true},
-                                           OverlapCase{"just outside", 4.1f, false},
-                                           OverlapCase{"far", 6.0f, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         ::testing::Values(OverlapCase{"well_inside", 3.0f, true},
+                                           OverlapCase{"just_inside", 3.9f, true},
+                                           OverlapCase{"just_outside", 4.1f, false},
+                                           OverlapCase{"far_outside", 6.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsOverlapSphereFilter, MaskTriggersAndOneEntryPerCollider) {
     PhysicsWorld world;
