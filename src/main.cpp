@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/components/AudioSystem.h"
 #include "platform/components/NavigationSystem.h"
 #include "platform/components/Physics.h"
 #include "platform/components/RenderSystem.h"
+#include "platform/components/UiPainter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
@@ -16,10 +18,16 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/outside/AnalyticsCommand.h"
+#include "platform/outside/MainThreadQueue.h"
+#include "platform/outside/NativePlugin.h"
+#include "platform/outside/PushCommand.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/ProfileFolder.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -46,6 +54,14 @@ int main(int argc, char** argv) {
     std::string profile = vq::profile::Folder();
     vq::log::SetFile(profile + "/vantorquill.log");
     vq::prefs::Open(profile);
+
+    // Sub-commands work on the profile and end without a frame.
+    if (!options.command.empty()) {
+        const std::string& verb = options.command.front();
+        if (verb == "analytics") return vq::RunAnalyticsCommand(options.command);
+        if (verb == "push") return vq::RunPushCommand(options.command);
+        return Fail("unknown command " + verb + "\n" + vq::CommandLineUsage());
+    }
     vq::Random::Shared().Seed(options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
     vq::Screen::Set(options.width, options.height, 96.0f);
 
@@ -76,11 +92,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     vq::Audio::Init(options.headless);
+    vq::RegisterNativePlugin();
+    vq::UiPainter painter(render.renderer());
+    if (window) {
+        vq::UiSystem::Instance().SetSpriteResolver(&painter);
+        render.SetUiPainter([&painter](vq::Renderer&) { painter.Paint(vq::UiSystem::Instance().drawList()); });
+    }
 
+    // Frame order: sound clock, interface pointers, physics; after the updates navigation,
+    // animation and tweens; after the late updates the interface's draw list; then drawing.
     vq::Engine& engine = vq::Engine::Main();
+    engine.AddFrameListener([](long) { vq::MainThreadQueue::Shared().Drain(); });
     engine.AddSystem(&vq::AudioSystem::Instance());
+    engine.AddSystem(&vq::UiSystem::Instance());
     engine.AddSystem(&vq::PhysicsSystem::Instance());
     engine.AddSystem(&vq::NavigationSystem::Instance());
+    engine.AddSystem(&vq::AnimationSystem::Instance());
+    engine.AddSystem(&vq::TweenSystem::Instance());
     engine.AddSystem(&render);
     if (window) engine.SetHost(std::make_unique<vq::DesktopHost>(*window));
     vq::SceneManager::AddSceneActivatedListener([](const std::string& name, const vq::Json& settings) {
@@ -97,6 +125,7 @@ int main(int argc, char** argv) {
 
     vq::SceneManager::LoadScene(options.scene.empty() ? kBootScene : options.scene);
     long frames = engine.Run(options);
+    vq::UiSystem::Instance().SetSpriteResolver(nullptr);
     vq::prefs::Close();
     vq::log::Info("ran " + std::to_string(frames) + " frames");
     std::printf("ran %ld frames\n", frames);

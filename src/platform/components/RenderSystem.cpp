@@ -7,7 +7,6 @@
 #include "platform/components/LineRenderer.h"
 #include "platform/components/MeshRenderer.h"
 #include "platform/components/ParticleEmitter.h"
-#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
@@ -87,7 +86,7 @@ void RenderSystem::Render() {
     for (CameraComponent* c : order) r.RenderCamera(c->camera());
     if (uiPainter_) uiPainter_(r);
     if (!screenshot_.empty()) {
-        if (r.Screenshot(screenshot_)) log::Info("screenshot written to " + screenshot_);
+        r.Screenshot(screenshot_);
         screenshot_.clear();
     }
     r.EndFrame();

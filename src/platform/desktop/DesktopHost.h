@@ -15,7 +15,6 @@ public:
     ~DesktopHost() override;
 
     bool PumpEvents() override;
-    void Present() override {}
 
     /// Hides the pointer and reports relative motion (first-person looking); Escape frees it.
     static void SetMouseCaptured(bool captured);

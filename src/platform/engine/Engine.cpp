@@ -34,7 +34,6 @@ void Engine::Frame(float dt) {
     world.EndFrame(scaled);
     SceneManager::Poll();
     for (auto* s : systems_) s->Render();
-    if (host_) host_->Present();
     ++frames_;
 }
 
@@ -62,7 +61,8 @@ long Engine::Run(const EngineOptions& options) {
             if (spent < kTargetFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrameSeconds - spent));
         }
     }
-    if (host_ && !options_.screenshot.empty()) host_->Screenshot(options_.screenshot);
+    // Objects go before the systems they live in, and before the program's statics do.
+    World::Main().Clear();
     for (auto* s : systems_) s->Shutdown();
     SceneManager::Shutdown();
     return frames_;

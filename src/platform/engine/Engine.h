@@ -23,14 +23,12 @@ public:
     virtual void Shutdown() {}
 };
 
-/// Where the frames come from: the window's event pump and presentation, or nothing (headless).
+/// Where input comes from between frames: the window's event pump, or nothing (headless).
 class FrameHost {
 public:
     virtual ~FrameHost() = default;
     /// Pushes the window's events into Input; false when the window asked to close.
     virtual bool PumpEvents() = 0;
-    virtual void Present() = 0;
-    virtual bool Screenshot(const std::string& /*path*/) { return false; }
 };
 
 class Engine {
