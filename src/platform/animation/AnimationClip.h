@@ -11,6 +11,9 @@
 //                "quaternion": [[0, 0, 0, 0, 1]],                  // [time, x, y, z, w] (instead)
 //                "scale": [[0, 1, 1, 1]]}],
 //    "events": [{"time": 0.5, "handler": "Event_Function", "argument": 0}]}
+// Positions and scales blend linearly between keys, rotations by slerp the short way round
+// (Euler keys become rotations first: a whole turn needs keys in between). "length" defaults
+// to the last key's time.
 #include <memory>
 #include <optional>
 #include <string>

@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         World::Main().Clear();
-        AnimationSystem::Instance().AfterUpdate(0);  // sweeps out the destroyed players
         log::SetTestSink(nullptr, nullptr);
         Templates::ClearCache();
         ClipLibrary::Clear();
