@@ -12,6 +12,8 @@
 
 namespace vq {
 
+class BulletWorld;
+
 class PhysicsWorld {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
@@ -119,10 +121,8 @@ public:
     void RemoveJoint(JointId joint);
     bool Exists(JointId joint) const;
 
-    class Impl;
-
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<BulletWorld> state_;
 };
 
 }  // namespace vq

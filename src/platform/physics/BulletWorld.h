@@ -1,0 +1,77 @@
+#pragma once
+// The Bullet side of a PhysicsWorld: the dynamics world, every collider's record and joint,
+// and the bookkeeping that keeps them in step. Internal to the physics server.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/ColliderRecord.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMatrix.h"
+
+namespace vq {
+
+// Pairs that nothing would answer (static against kinematic, say) are never narrow-phased;
+// triggers still are, so they can report what passes through them.
+class PairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct JointRecord {
+    std::unique_ptr<btTypedConstraint> constraint;
+    ColliderId a, b;
+};
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    /// Null for an unknown or removed id.
+    ColliderRecord* Find(ColliderId id) const;
+    /// The rigid body of a body collider, kinematic or not.
+    btRigidBody* Body(ColliderId id) const;
+    /// The rigid body only when forces move it.
+    btRigidBody* Dynamic(ColliderId id) const;
+    /// Adds to the dynamics world with the layer's collision mask.
+    void Insert(ColliderRecord& record);
+    void Withdraw(ColliderRecord& record);
+    /// Re-enters the world so that its pairs are filtered anew after a layer or kind change.
+    void Reinsert(ColliderRecord& record);
+    /// Pushes the record's trigger, kinematic, mass, gravity, damping and sleep settings to Bullet.
+    void ApplyFlags(ColliderRecord& record);
+    void ApplyContinuous(ColliderRecord& record);
+    /// For a kinematic body, where it was last placed (it gets there during the next step).
+    Pose CurrentPose(const ColliderRecord& record) const;
+    void Place(ColliderRecord& record, Pose pose);
+    /// Gives the record its id and puts it in the world.
+    ColliderId Register(std::unique_ptr<ColliderRecord> record);
+    /// One fixed step, then its contact events.
+    void SingleStep();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    PairFilter filter;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    LayerMatrix matrix;
+    Vec3 gravity{0, -9.81f, 0};
+
+    std::map<std::uint32_t, std::unique_ptr<ColliderRecord>> records;
+    std::uint32_t nextId = 1;
+    std::map<std::uint32_t, JointRecord> joints;
+    std::uint32_t nextJoint = 1;
+
+    double accumulator = 0;
+    std::vector<ContactEvent> events;
+    ContactTracker tracker;
+    bool reportStay = false;
+};
+
+}  // namespace vq
