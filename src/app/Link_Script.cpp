@@ -160,8 +160,10 @@ void Link_Script::Awake() {
     vq::log::Info("Link_Script: " + std::to_string(kTargetFrameRate) + " frames per second, the screen never sleeps");
     EventSystem_DPI_Init();
     DEFINE_Script::Define_Init();
-    vq::log::Info(std::string("Link_Script: build settings OS ") + std::to_string(static_cast<int>(DEFINE_Script::Define_OS)) +
-                  ", device " + std::to_string(static_cast<int>(DEFINE_Script::Define_DEVICE)));
+    static constexpr const char* os_names[] = {"ANDROID", "IOS", "OTHER"};
+    static constexpr const char* device_names[] = {"EDITOR", "DEVICE"};
+    vq::log::Info(std::string("Link_Script: build settings ") + os_names[static_cast<int>(DEFINE_Script::Define_OS)] + ", " +
+                  device_names[static_cast<int>(DEFINE_Script::Define_DEVICE)]);
     std::string package = vq::settings::Get("store.package_id");
     Google_Review_URL = "market://details?id=" + package;
     Google_VersionCheck_URL = "https://" + vq::settings::Get("store.web_host") + "/store/apps/details?id=" + package;
