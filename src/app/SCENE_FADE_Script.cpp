@@ -58,7 +58,7 @@ vq::Routine SCENE_FADE_Script::Fade_To(float from, float to, float seconds) {
 vq::Routine SCENE_FADE_Script::Fade_Routine(std::string Scene_Name, float seconds) {
     co_await Fade_To(0, 1, seconds);
     auto load = vq::SceneManager::LoadSceneAsync(Scene_Name);
-    co_await vq::WaitUntil{[load] { return load->isDone() || load->failed(); }};
+    while (!load->isDone() && !load->failed()) co_await vq::NextFrame();
     if (load->failed()) vq::log::Error("Scene_Move_Fade: scene " + Scene_Name + " did not load");
     co_await Fade_To(1, 0, seconds);
     Fading_Check = false;
