@@ -1,0 +1,67 @@
+#pragma once
+// The combat HUD: crosshair with its spread, ammunition and item counters, the empty-ammunition
+// warning, the red damage flash, and the buttons that it turns into calls on the player. It makes
+// no combat decisions; it runs its frame also while the player's logic is stopped.
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "player/AIM_COLOR_STATE.h"
+
+namespace vq {
+class GameObject;
+class Transform;
+class UiImage;
+class UiText;
+}  // namespace vq
+class PLAYER_Script;
+
+class PLAYER_CONTROL_Script : public vq::Component {
+public:
+    static constexpr float Damage_Flash_Seconds = 0.3f;
+    static constexpr float Damage_Shake_Scale = 1.5f;
+
+    void Load(const vq::Json& fields, const vq::LoadContext& context) override;
+    void Awake() override;
+    void Update() override;
+
+    void Player_Control_UI_Init();
+    void Shot_Button_View_Init();
+    void Bullet_Warning_UI_View(bool View_Check);
+    void Zoom_In_Out_Button_View(bool View_Check);
+    void Damage_Effect_View();
+    void Aim_Move_Init(float _Move_Distance);
+    void Aim_Move_Distance_Target_Init(float value) { Aim_Move_Distance_Target = value; }
+    void Aim_Move_Distance_Now_Plus(float x) { Aim_Move_Distance_Now += x; }
+    void Aim_OJ_Active(bool _Check);
+    void Aim_Color_Change(AIM_COLOR_STATE Aim_Color_State);
+    static float ColorResult(float _Color) { return _Color / 255.0f; }
+    void Auto_Shot_Button_Event();
+    void Button_Down_Event(const std::string& Button_OJ_Name);
+    void Button_Up_Event(const std::string& Button_OJ_Name);
+
+    vq::Transform* Aim_Spot = nullptr;
+    vq::Transform* Aim_UP = nullptr;
+    vq::Transform* Aim_DOWN = nullptr;
+    vq::Transform* Aim_LEFT = nullptr;
+    vq::Transform* Aim_RIGHT = nullptr;
+    vq::UiImage* Aim_Spot_Color = nullptr;
+    vq::UiImage* Aim_UP_Color = nullptr;
+    vq::UiImage* Aim_DOWN_Color = nullptr;
+    vq::UiImage* Aim_LEFT_Color = nullptr;
+    vq::UiImage* Aim_RIGHT_Color = nullptr;
+    vq::GameObject* Bullet_Warning_Img_OJ = nullptr;
+    vq::UiText* Bullet_Text = nullptr;
+    vq::UiText* HP_Item_Count_Text = nullptr;
+    vq::UiText* Grenade_Item_Count_Text = nullptr;
+    vq::GameObject* Shot_Button_OJ = nullptr;
+    vq::GameObject* Zoom_In_Out_Button_OJ = nullptr;
+    vq::GameObject* Jump_Button_OJ = nullptr;
+    vq::GameObject* Damage_Effect_OJ = nullptr;
+    vq::GameObject* Auto_Shot_Check_Img_OJ = nullptr;
+    PLAYER_Script* Player_Script = nullptr;
+    float Aim_Move_Distance_Now = 20;
+    float Aim_Move_Distance_Target = 20;
+
+private:
+    vq::Routine Damage_Effect_Routine();
+};

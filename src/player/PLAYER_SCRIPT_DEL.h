@@ -1,0 +1,13 @@
+#pragma once
+// The player's reports to the gameplay controller.
+#include <functional>
+
+enum class PLAYER_SCRIPT_DEL_KIND : int {
+    RELOAD_MISSION_COUNT = 0,
+    HP_UP_MISSION_COUNT = 1,
+    WEAPON_CHANGE = 2,
+    DEL_4 = 3,
+    DEL_5 = 4,
+};
+
+using PLAYER_SCRIPT_DEL = std::function<void(PLAYER_SCRIPT_DEL_KIND)>;
