@@ -1,0 +1,71 @@
+#include "AtlasWriter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "AtlasPacker.h"
+#include "ShapeRaster.h"
+#include "platform/json/Json.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace ui_atlas {
+namespace {
+constexpr int kGap = 2;
+}
+
+std::string IndexJson(const std::vector<SpriteDef>& sprites, const std::vector<int>& rects) {
+    vq::Json index;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        vq::Json::Array rect;
+        for (int k = 0; k < 4; ++k) rect.emplace_back(rects[i * 4 + k]);
+        index.Set(sprites[i].name, vq::Json(std::move(rect)));
+    }
+    vq::Json root;
+    root.Set("sprites", index.IsNull() ? vq::Json(vq::Json::Object{}) : std::move(index));
+    return root.Dump(1);
+}
+
+bool WriteAtlas(const std::string& root, const SpriteSheet& atlas, std::string& error) {
+    std::vector<Size> sizes;
+    for (const SpriteDef& sprite : atlas.sprites) sizes.push_back({sprite.width, sprite.height});
+    const Packing packing = PackRects(sizes, kGap);
+
+    const int width = std::max(packing.width, 1), height = std::max(packing.height, 1);
+    std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height * 4, 0);
+    std::vector<int> rects;
+    for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
+        const Bitmap bitmap = RasteriseSprite(atlas.sprites[i]);
+        const PackedRect place = packing.places[i];
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::copy_n(bitmap.Pixel(0, y), bitmap.width * 4,
+                        &picture[(static_cast<std::size_t>(place.y + y) * width + place.x) * 4]);
+        }
+        rects.insert(rects.end(), {place.x, place.y, bitmap.width, bitmap.height});
+    }
+
+    const std::filesystem::path base = std::filesystem::path(root) / atlas.atlas;
+    std::error_code ec;
+    std::filesystem::create_directories(base.parent_path(), ec);
+    if (ec) {
+        error = "cannot create " + base.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    const std::string pngPath = base.string() + ".png";
+    if (!stbi_write_png(pngPath.c_str(), width, height, 4, picture.data(), width * 4)) {
+        error = "cannot write " + pngPath;
+        return false;
+    }
+    const std::string indexPath = base.string() + ".json";
+    std::ofstream index(indexPath, std::ios::binary | std::ios::trunc);
+    index << IndexJson(atlas.sprites, rects) << "\n";
+    if (!index) {
+        error = "cannot write " + indexPath;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ui_atlas
