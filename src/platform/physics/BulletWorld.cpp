@@ -53,6 +53,15 @@ void BulletWorld::Insert(ColliderRecord& record) {
 }
 
 void BulletWorld::Withdraw(ColliderRecord& record) {
+    // Whatever rests on it must not stay asleep in the air once it is gone.
+    const btCollisionObject* object = record.object.get();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = manifold->getBody0() == object   ? manifold->getBody1()
+                                         : manifold->getBody1() == object ? manifold->getBody0()
+                                                                          : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+    }
     if (btRigidBody* rigid = record.Rigid())
         dynamics.removeRigidBody(rigid);
     else

@@ -113,6 +113,33 @@ TEST(PhysicsContacts, LayersThatDoNotTouchPassThroughEachOther) {
     EXPECT_NEAR(world.GetPose(id).position.y, 0.5f, 0.05f) << "touching again once the matrix allows it";
 }
 
+TEST(PhysicsContacts, LayerAndTriggerChangesTakeEffectAtOnce) {
+    struct Case {
+        const char* what;
+        void (*change)(PhysicsWorld&, ColliderId ground);
+        bool stopsTheBall;
+    };
+    const Case cases[] = {
+        {"unchanged", [](PhysicsWorld&, ColliderId) {}, true},
+        {"moved to a layer the ball ignores", [](PhysicsWorld& w, ColliderId g) { w.SetLayer(g, 9); }, false},
+        {"made a trigger", [](PhysicsWorld& w, ColliderId g) { w.SetTrigger(g, true); }, false},
+        {"disabled", [](PhysicsWorld& w, ColliderId g) { w.SetEnabled(g, false); }, false},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        LayerMatrix matrix;
+        matrix.Set(0, 9, false);
+        world.SetLayerMatrix(matrix);
+        ColliderId ground = AddFloor(world);
+        ColliderId ball = AddSphere(world, {0, 0.6f, 0}, 0.5f, Dynamic(1));
+        RunFrames(world, 240);
+        ASSERT_TRUE(world.IsSleeping(ball)) << "resting long enough to sleep";
+        c.change(world, ground);
+        RunFrames(world, 60);
+        EXPECT_EQ(world.GetPose(ball).position.y > 0.4f, c.stopsTheBall) << c.what;
+    }
+}
+
 TEST(PhysicsContacts, AHandlerMayRemoveTheCollidersItIsTold) {
     PhysicsWorld world;
     AddFloor(world);
