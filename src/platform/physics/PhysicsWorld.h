@@ -61,8 +61,8 @@ public:
     Pose GetPose(ColliderId id) const;
     /// Pose between the last two steps by InterpolationFactor(), for drawing bodies.
     Pose InterpolatedPose(ColliderId id) const;
-    /// Teleports a static or dynamic collider; a kinematic body travels there during the
-    /// next step, pushing what is in its way.
+    /// Teleports a static or dynamic collider or a character. A kinematic body is found there
+    /// by queries at once and moves there during the next step, pushing what is in its way.
     void SetPose(ColliderId id, Pose pose);
     void SetPosition(ColliderId id, Vec3 position);
     void SetRotation(ColliderId id, Quat rotation);
@@ -108,6 +108,8 @@ public:
                                            Triggers triggers = Triggers::Include) const;
 
     // --- character controllers ---
+    /// An upright capsule that only Move moves. Its pose is `position` (the capsule centre less
+    /// `center`) with no rotation; rays and bodies meet it like a kinematic collider.
     ColliderId AddCharacter(const CharacterDesc& desc);
     /// Moves by `delta`, sliding along walls and climbing ledges up to the step offset.
     /// Returns the CollisionFlags bits of this move.
