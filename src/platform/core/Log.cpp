@@ -35,7 +35,9 @@ void Write(spdlog::level::level_enum level, std::string_view tag, std::string_vi
     if (!s.quiet || level >= spdlog::level::warn) s.console->log(level, "{}", message);
     if (s.file) s.file->log(level, "{}", message);
     if (s.sink) {
-        std::string line = "[" + std::string(tag) + "] " + std::string(message);
+        std::string line;
+        line.reserve(tag.size() + message.size() + 3);
+        line.append("[").append(tag).append("] ").append(message);
         s.sink(line, s.user);
     }
 }
