@@ -103,3 +103,28 @@ TEST_F(RoutineTest, StopOneLeavesTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+class Waiter : public Component {
+public:
+    int flag = 0;
+    std::string log;
+    Routine UntilFlag() {
+        log += "w";
+        co_await WaitUntil{[this] { return flag == 2; }};
+        log += "d";
+    }
+};
+
+TEST_F(RoutineTest, WaitUntilResumesOnceTheConditionHolds) {
+    auto* w = world.CreateObject("w")->AddComponent<Waiter>();
+    w->StartRoutine(w->UntilFlag());
+    Frames(3);
+    EXPECT_EQ(w->log, "w");
+    w->flag = 2;
+    Frames(1);
+    EXPECT_EQ(w->log, "wd");
+}
+
+}  // namespace
