@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+"""Writes the stage screens template (assets/1_GamePlay_Prefab/GamePlay_UI.json): health and
+zombies left, the banners, and the ready, clear, result, game-over and weapon-change panels,
+laid out at 1280 x 720 reference units. Run it after changing the layout and commit the JSON."""
+import json
+import os
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+OUT = os.path.join(ROOT, "assets", "1_GamePlay_Prefab", "GamePlay_UI.json")
+
+PANEL = [0, 0, 0, 0.7]
+GREEN = [0.45, 0.85, 0.2, 1]
+AMBER = [1.0, 0.72, 0.2, 1]
+GOLD = [1.0, 0.84, 0.25, 1]
+RED = [0.9, 0.22, 0.18, 1]
+WHITE = [1, 1, 1, 1]
+GREY = [0.32, 0.34, 0.36, 1]
+WEAPON_ROWS = 6   # one row per weapon the player carries
+
+
+def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=None):
+    r = {"type": "UiRect", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "sizeDelta": list(size),
+         "anchoredPosition": list(pos)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def box(name, r, color, radius=14, children=(), active=True, extra=()):
+    o = {"name": name, "components": [r, {"type": "UiImage", "color": color, "cornerRadius": radius, "raycastTarget": False},
+                                      *extra], "children": list(children)}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def label(name, r, size, color=WHITE, text_index=None, text="", align="MiddleCenter"):
+    components = [r, {"type": "UiText", "text": text, "fontSize": size, "alignment": align, "wrap": False,
+                      "color": color, "raycastTarget": False}]
+    if text_index is not None:
+        components.append({"type": "LANGUAGE_Script", "Text_Index": text_index})
+    return {"name": name, "components": components}
+
+
+def fill(size):
+    return rect((0, 0), (1, 1), size)
+
+
+def button(name, pos, size, color, text_index, anchor=(0.5, 0.5), text_color=WHITE, font=30):
+    return {"name": name, "components": [
+        rect(anchor, anchor, size, pos), {"type": "UiImage", "color": color, "cornerRadius": 16, "raycastTarget": True},
+        {"type": "Button_Script", "Panel_Transform": "GamePlay_UI", "Sound_Index": 1, "Button_Down_Ani_Use": True}],
+        "children": [label(name + "_Text", fill((0, 0)), font, text_color, text_index)]}
+
+
+def status():
+    return [
+        box("HP_UI", rect((0, 1), (0, 1), (360, 64), (200, -52)), PANEL, children=[
+            label("HP_Caption", rect((0, 0.5), (0, 0.5), (110, 40), (70, 0)), 22, WHITE, 20170),
+            box("HP_Bar_Back", rect((0, 0.5), (0, 0.5), (170, 22), (215, 0)), [0.2, 0.05, 0.05, 1], radius=10, children=[
+                {"name": "HP_Bar_Img", "components": [fill((-4, -4)), {"type": "UiImage", "color": RED, "cornerRadius": 8,
+                                                                    "fillMethod": "Horizontal", "fillAmount": 1, "raycastTarget": False}]}]),
+            label("HP_Text", rect((1, 0.5), (1, 0.5), (60, 40), (-32, 0)), 26, WHITE, text="100")]),
+        box("Zombie_Count_UI", rect((0.5, 1), (0.5, 1), (300, 64), (0, -52)), PANEL, children=[
+            label("Zombie_Count_Caption", rect((0, 0.5), (0, 0.5), (180, 40), (100, 0)), 22, WHITE, 20142),
+            label("Zombie_Count_Text", rect((1, 0.5), (1, 0.5), (100, 40), (-58, 0)), 30, GREEN, text="x 0")]),
+        box("Option_Button_Holder", rect((1, 1), (1, 1), (0, 0), (-70, -52)), [0, 0, 0, 0], children=[
+            button("Option_Button", (0, 0), (96, 56), PANEL, 20015, font=20)]),
+    ]
+
+
+def banners():
+    return [
+        box("HeadShot_UI", rect((0.5, 0.5), (0.5, 0.5), (360, 70), (0, 150)), [0.5, 0.05, 0.05, 0.75], active=False,
+            children=[label("HeadShot_Text", fill((0, 0)), 40, GOLD, 20135)]),
+        box("Kill_UI", rect((0.5, 0.5), (0.5, 0.5), (260, 60), (0, 150)), PANEL, active=False,
+            children=[label("Kill_Text", fill((0, 0)), 36, WHITE, 20136)]),
+    ]
+
+
+def ready_and_clear():
+    return [
+        box("Ready_Panel", rect((0, 0.5), (1, 0.5), (0, 160), (0, 60)), PANEL, radius=0, active=False, children=[
+            label("Ready_Text", rect((0.5, 0.5), (0.5, 0.5), (600, 90), (0, 20)), 72, GREEN, 20130),
+            label("Go_Text", rect((0.5, 0.5), (0.5, 0.5), (600, 50), (0, -50)), 36, WHITE, 20131)]),
+        box("Clear_Panel", rect((0, 0.5), (1, 0.5), (0, 180), (0, 60)), PANEL, radius=0, active=False, children=[
+            label("Clear_Text", fill((0, 0)), 80, GREEN, 20132)]),
+    ]
+
+
+def result():
+    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
+        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+            label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
+            label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
+            label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (110, -110)), 32, WHITE, text="1", align="MiddleLeft"),
+            box("Reward_Row", rect((0.5, 1), (0.5, 1), (520, 80), (0, -185)), [1, 1, 1, 0.06], children=[
+                label("Reward_Caption", rect((0, 0.5), (0, 0.5), (200, 50), (120, 0)), 28, WHITE, 20139),
+                label("Result_Coin_Text", rect((1, 0.5), (1, 0.5), (260, 60), (-150, 0)), 48, AMBER, text="0", align="MiddleRight")]),
+            box("AD_UI", rect((0.5, 1), (0.5, 1), (520, 120), (0, -300)), [0.45, 0.85, 0.2, 0.14], children=[
+                label("AD_Caption", rect((0, 1), (0, 1), (200, 40), (120, -28)), 24, WHITE, 20140),
+                label("AD_Coin_Text", rect((1, 1), (1, 1), (260, 48), (-150, -30)), 40, AMBER, text="0", align="MiddleRight"),
+                button("AD_View_Button", (0, 28), (260, 52), GREEN, 20005, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)]),
+            button("SR_MainMenu_Button", (-200, 60), (180, 64), GREY, 20110, anchor=(0.5, 0), font=24),
+            button("SR_Retry_Button", (0, 60), (180, 64), GREY, 20137, anchor=(0.5, 0), font=24),
+            button("SR_Next_Stage_Button", (200, 60), (180, 64), GREEN, 20138, anchor=(0.5, 0),
+                   text_color=[0.05, 0.1, 0.02, 1], font=24)])])
+
+
+def game_over():
+    return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, 0.6], radius=0, active=False, children=[
+        box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+            label("GameOver_Title", rect((0.5, 1), (0.5, 1), (520, 90), (0, -80)), 64, RED, 20134),
+            button("GO_MainMenu_Button", (-120, 70), (200, 70), GREY, 20110, anchor=(0.5, 0), font=26),
+            button("GO_Retry_Button", (120, 70), (200, 70), GREEN, 20137, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)])])
+
+
+def weapon_row(n):
+    y = -140 - (n - 1) * 66
+    name = f"List_Button_{n}"
+    return {"name": name, "components": [
+        rect((0.5, 1), (0.5, 1), (620, 58), (0, y)), {"type": "UiImage", "color": [1, 1, 1, 0.07], "cornerRadius": 12, "raycastTarget": True},
+        {"type": "Button_Script", "Panel_Transform": "GamePlay_UI", "Sound_Index": 1},
+        {"type": "WEAPON_CHANGE_LIST_Script", "Select_Img_OJ": f"{name}/Select_Img", "Weapon_Img": f"{name}/Weapon_Img",
+         "Lock_Img_OJ": f"{name}/Lock_Img", "Weapon_Name_Text": f"{name}/Weapon_Name_Text"}],
+        "children": [
+            box("Select_Img", fill((6, 6)), [0.45, 0.85, 0.2, 0.35], radius=14, active=False),
+            box("Weapon_Img", rect((0, 0.5), (0, 0.5), (120, 40), (80, 0)), [0.22, 0.24, 0.26, 1], radius=8),
+            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (300, 44), (300, 0)), 26, WHITE, text=f"Weapon {n}", align="MiddleLeft"),
+            box("Lock_Img", rect((1, 0.5), (1, 0.5), (150, 40), (-90, 0)), [0.5, 0.1, 0.1, 0.85], radius=10, active=False,
+                children=[label("Lock_Text", fill((0, 0)), 22, WHITE, 20033)])]}
+
+
+def weapon_change():
+    rows = [weapon_row(n) for n in range(1, WEAPON_ROWS + 1)]
+    return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
+        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (680, 640)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+            label("Weapon_Change_Title", rect((0.5, 1), (0.5, 1), (600, 60), (0, -45)), 40, GREEN, 20141),
+            label("Weapon_Change_Hint", rect((0.5, 1), (0.5, 1), (600, 36), (0, -92)), 22, WHITE, 21095),
+            *rows,
+            button("Weapon_Change_OK_Button", (0, 48), (240, 64), GREEN, 20000, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1])])])
+
+
+def screens():
+    rows = [f"GamePlay_UI/Weapon_Change_Panel/Weapon_Change_Window/List_Button_{n}" for n in range(1, WEAPON_ROWS + 1)]
+    return {"name": "GamePlay_UI", "components": [
+        fill((0, 0)),
+        {"type": "GAMEPLAY_UI_Script",
+         "HP_Bar_Img": "GamePlay_UI/HP_UI/HP_Bar_Back/HP_Bar_Img", "HP_Text": "GamePlay_UI/HP_UI/HP_Text",
+         "Zombie_Count_UI_OJ": "GamePlay_UI/Zombie_Count_UI", "Zombie_Count_Text": "GamePlay_UI/Zombie_Count_UI/Zombie_Count_Text",
+         "HeadShot_UI_OJ": "GamePlay_UI/HeadShot_UI", "Kill_UI_OJ": "GamePlay_UI/Kill_UI",
+         "Ready_Panel_OJ": "GamePlay_UI/Ready_Panel", "Clear_Panel_OJ": "GamePlay_UI/Clear_Panel",
+         "Stage_Result_Panel_OJ": "GamePlay_UI/Stage_Result_Panel",
+         "Stage_Num_Text": "GamePlay_UI/Stage_Result_Panel/Result_Window/Stage_Num_Text",
+         "Result_Coin_Text": "GamePlay_UI/Stage_Result_Panel/Result_Window/Reward_Row/Result_Coin_Text",
+         "AD_UI_OJ": "GamePlay_UI/Stage_Result_Panel/Result_Window/AD_UI",
+         "AD_View_Button_OJ": "GamePlay_UI/Stage_Result_Panel/Result_Window/AD_UI/AD_View_Button",
+         "AD_Coin_Text": "GamePlay_UI/Stage_Result_Panel/Result_Window/AD_UI/AD_Coin_Text",
+         "SR_Next_Stage_Button_OJ": "GamePlay_UI/Stage_Result_Panel/Result_Window/SR_Next_Stage_Button",
+         "GameOver_Panel_OJ": "GamePlay_UI/GameOver_Panel", "Weapon_Change_Panel_OJ": "GamePlay_UI/Weapon_Change_Panel",
+         "Weapon_Change_List_Srcipt": rows}],
+        "children": status() + banners() + ready_and_clear() + [result(), game_over(), weapon_change()]}
+
+
+def main():
+    with open(OUT, "w") as out:
+        json.dump(screens(), out, indent=1)
+        out.write("\n")
+    print("wrote", os.path.relpath(OUT, ROOT))
+
+
+if __name__ == "__main__":
+    main()
