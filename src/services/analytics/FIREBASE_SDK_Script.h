@@ -1,12 +1,57 @@
 #pragma once
-// Analytics and push topics. This build has no analytics client: events are dropped.
+// The game's one wrapper around the analytics and push-messaging clients: every event name gets
+// the product prefix, events leave only from a device that is online once the analytics client
+// said it is ready, the push option becomes a user property and a topic subscription, and the
+// numeric entries of arriving push messages are stored as gifts.
+#include <atomic>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/outside/AnalyticsClient.h"
+#include "platform/outside/PushClient.h"
 #include "platform/scene/Component.h"
+
+enum class FIREBASE_PUSH_TYPE : int { EVENT_PUSH = 0 };
+enum class FIREBASE_PUSH_PROPERTY : int { ON = 0, OFF = 1 };
 
 class FIREBASE_SDK_Script : public vq::Component {
 public:
     static FIREBASE_SDK_Script& i();
 
-    void Firebase_Init(bool _Debug_Check);
+    void OnDestroy() override;
 
-    bool Debug_Check = false;
+    void Firebase_Init(bool _Debug_Check);
+    /// Online, ready and on a device.
+    bool Event_Available_Check() const;
+
+    void Firebase_LogEvent(const std::string& Event_Name);
+    void Firebase_LogEvent(const std::string& Event_Name, const std::string& Parameter_Name, int Parameter_Value);
+    void Firebase_LogEvent(const std::string& Event_Name, const std::string& Parameter_Name, const std::string& Parameter_Value);
+    /// Three parameters of these names, each with the value 1.
+    void Firebase_LogEvent(const std::string& Event_Name, const std::string& Parameter_Name_1, const std::string& Parameter_Name_2,
+                           const std::string& Parameter_Name_3);
+
+    /// The user property "EventPush" and the topic "EventPush" follow the saved push option.
+    void Firebase_Push_Send();
+    void Firebase_SetUserProperty_Event(FIREBASE_PUSH_TYPE Push_Type, FIREBASE_PUSH_PROPERTY Push_Property);
+    void Firebase_SubscribeAsync_Init(bool Check);
+
+    /// The messaging client's handlers; they run on the client's thread.
+    void OnTokenReceived(const std::string& sender, const std::string& token);
+    void OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived);
+
+    /// The entries whose key and value both read as decimal 32-bit integers, in order.
+    static std::vector<std::pair<int, int>> Gift_Pairs(const vq::PushData& data);
+
+private:
+    void Send(const std::string& Event_Name, const std::vector<vq::AnalyticsParameter>& parameters);
+
+    bool Debug_Check = true;
+    std::atomic<bool> Firebase_Available_Check{false};
+    std::string Game_Initial = "VQ_";
+    std::map<FIREBASE_PUSH_TYPE, std::string> Push_Type_Text{{FIREBASE_PUSH_TYPE::EVENT_PUSH, "EventPush"}};
+    std::map<FIREBASE_PUSH_PROPERTY, std::string> Push_Property_Text{{FIREBASE_PUSH_PROPERTY::ON, "on"},
+                                                                     {FIREBASE_PUSH_PROPERTY::OFF, "off"}};
 };

@@ -1,0 +1,22 @@
+#pragma once
+// The update-reward dialog: tells the player the 20 gold for updating was paid; the exit or
+// OK button and the back key close it.
+#include <string>
+
+#include "app/Delegates.h"
+#include "platform/scene/Component.h"
+
+class UPDATE_REWORD_UI_Script : public vq::Component {
+public:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void UI_Init(Delegate_Void Del_Void);
+    void Button_Up_Event(const std::string& Button_OJ_Name);
+    void Button_Down_Event(const std::string&) {}
+
+private:
+    Delegate_Void UI_Exit_Del;
+    bool Initialised = false;
+};
