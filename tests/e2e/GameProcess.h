@@ -1,0 +1,68 @@
+#pragma once
+// Runs the real game program headless in a fresh profile folder and reads what it saved.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error
+};
+
+class Profile {
+public:
+    explicit Profile(const std::string& name)
+        : folder_(std::filesystem::temp_directory_path() / ("vq-e2e-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    ~Profile() { std::filesystem::remove_all(folder_); }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path prefs() const { return folder_ / "prefs.db"; }
+
+    /// Runs the game with these arguments (after --profile) and waits for it.
+    RunResult Run(const std::vector<std::string>& args) const {
+        std::string command = std::string("'") + VQ_PROGRAM + "' --profile '" + folder_.string() + "'";
+        for (const auto& a : args) command += " '" + a + "'";
+        command += " 2>&1";
+        RunResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+        int status = ::pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return result;
+    }
+
+    /// The entry stored under a key as text (integers and floats converted), read with the
+    /// sqlite3 library.
+    std::optional<std::string> Stored(const std::string& key) const {
+        sqlite3* db = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_open_v2(prefs().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL)
+                    value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace e2e
