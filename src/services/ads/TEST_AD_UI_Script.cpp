@@ -1,0 +1,63 @@
+#include "services/ads/TEST_AD_UI_Script.h"
+
+#include "app/DEFINE_Script.h"
+#include "app/Link_Script.h"
+#include "app/OBJECT_SIBLING_Script.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/scene/World.h"
+
+VQ_REGISTER_COMPONENT(TEST_AD_UI_Script);
+
+void TEST_AD_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
+    AD_Kind_OJ = context.Objects(fields, "AD_Kind_OJ");
+}
+
+void TEST_AD_UI_Script::Awake() {
+    OnMessage("Button_Down_Event", [this](const vq::Json& name) { Button_Down_Event(name.AsString()); });
+    OnMessage("Button_Up_Event", [this](const vq::Json& name) { Button_Up_Event(name.AsString()); });
+}
+
+std::string TEST_AD_UI_Script::Store_Page_URL(const std::string& Package_Name, const std::string& Referrer_Code) {
+    return "https://" + vq::settings::Get("store.web_host") + "/store/apps/details?id=" + Package_Name +
+           "&referrer=" + Referrer_Code;
+}
+
+void TEST_AD_UI_Script::UI_Init(AD_KIND_DATA _AD_Kind_Data) {
+    AD_Kind_Data = std::move(_AD_Kind_Data);
+    UI_Exit_Del = AD_Kind_Data.AD_ReceiveDelegate;
+    Google_URL = Store_Page_URL(AD_Kind_Data.App_Package_Name, AD_Kind_Data.Referrer_Name);
+    for (vq::GameObject* artwork : AD_Kind_OJ)
+        if (artwork) artwork->SetActive(false);
+    const auto index = static_cast<std::size_t>(AD_Kind_Data.AD_View_Index);
+    if (index < AD_Kind_OJ.size() && AD_Kind_OJ[index]) AD_Kind_OJ[index]->SetActive(true);
+    else vq::log::Warning("TEST_AD_UI_Script: no artwork for promotion entry " + std::to_string(AD_Kind_Data.AD_View_Index));
+    OBJECT_SIBLING_Script::i().OJ_View(transform(), true);
+}
+
+void TEST_AD_UI_Script::Update() {
+    if (OBJECT_SIBLING_Script::i().ESC_Key_Event(transform())) Button_Up_Event("Exit_Button");
+}
+
+void TEST_AD_UI_Script::Button_Down_Event(const std::string&) {}
+
+void TEST_AD_UI_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
+    if (Button_OJ_Name == "Exit_Button") {
+        Panel_Close();
+    } else if (Button_OJ_Name == "Download_Button") {
+        Panel_Close();
+        if (DEFINE_Script::Define_OS != DEFINE_OS::ANDROID) return;
+        TEST_AD_Script::i().View_Count_Max_Save(AD_Kind_Data.AD_View_Index);
+        Link_Script::i().Open_URL(Google_URL);
+    }
+}
+
+void TEST_AD_UI_Script::Panel_Close() {
+    // Closed once: the second button of the same frame finds the panel already going.
+    if (gameObject().destroyed()) return;
+    if (UI_Exit_Del) UI_Exit_Del(AD_RECEIVE_RESULT::END);
+    vq::World::Main().Destroy(&gameObject());
+}
