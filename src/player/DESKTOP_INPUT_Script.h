@@ -49,4 +49,6 @@ private:
     bool Turn_Down = false;
     vq::Vec2 Turn_Position;
     bool Captured_By_Us = false;
+    bool Was_Playing = false;
+    int Turn_Idle = 0;
 };

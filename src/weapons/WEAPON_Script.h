@@ -137,7 +137,7 @@ private:
     vq::Routine Fire_Routine(ZOOM_STATE _Zoom_State, bool Bullet_Minus);
     vq::Routine Reload_Routine(float Ani_Speed);
     vq::Routine Skill_Routine(std::string Clip_Name, float Action_Wait, float End_Wait);
-    vq::Routine Zoom_Routine(SHOT_STATE Zoom_Shot_State, std::string Clip_Name);
+    vq::Routine Zoom_Routine(std::string Clip_Name);
     vq::Routine Muzzle_Flash_Routine();
 
     float Grenade_Speed = 0.5f;

@@ -1,0 +1,154 @@
+#include "player/PLAYER_CONTROL_Script.h"
+
+#include <algorithm>
+
+#include "data/USER_SAVE_DATA_Script.h"
+#include "platform/core/Time.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LoadContext.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "player/PLAYER_Script.h"
+#include "weapons/WEAPON_Script.h"
+
+VQ_REGISTER_COMPONENT(PLAYER_CONTROL_Script);
+
+namespace {
+
+constexpr float Aim_Ease_Per_Second = 5.0f;
+
+template <typename T>
+T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
+    vq::GameObject* object = context.Object(fields, key);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+vq::Transform* Node_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
+    vq::GameObject* object = context.Object(fields, key);
+    return object ? &object->transform() : nullptr;
+}
+
+void Show(vq::GameObject* object, bool view) {
+    if (object) object->SetActive(view);
+}
+
+}  // namespace
+
+void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
+    Aim_Spot = Node_Of(context, fields, "Aim_Spot");
+    Aim_UP = Node_Of(context, fields, "Aim_UP");
+    Aim_DOWN = Node_Of(context, fields, "Aim_DOWN");
+    Aim_LEFT = Node_Of(context, fields, "Aim_LEFT");
+    Aim_RIGHT = Node_Of(context, fields, "Aim_RIGHT");
+    Aim_Spot_Color = Component_Of<vq::UiImage>(context, fields, "Aim_Spot_Color");
+    Aim_UP_Color = Component_Of<vq::UiImage>(context, fields, "Aim_UP_Color");
+    Aim_DOWN_Color = Component_Of<vq::UiImage>(context, fields, "Aim_DOWN_Color");
+    Aim_LEFT_Color = Component_Of<vq::UiImage>(context, fields, "Aim_LEFT_Color");
+    Aim_RIGHT_Color = Component_Of<vq::UiImage>(context, fields, "Aim_RIGHT_Color");
+    Bullet_Warning_Img_OJ = context.Object(fields, "Bullet_Warning_Img_OJ");
+    Bullet_Text = Component_Of<vq::UiText>(context, fields, "Bullet_Text");
+    HP_Item_Count_Text = Component_Of<vq::UiText>(context, fields, "HP_Item_Count_Text");
+    Grenade_Item_Count_Text = Component_Of<vq::UiText>(context, fields, "Grenade_Item_Count_Text");
+    Shot_Button_OJ = context.Object(fields, "Shot_Button_OJ");
+    Zoom_In_Out_Button_OJ = context.Object(fields, "Zoom_In_Out_Button_OJ");
+    Jump_Button_OJ = context.Object(fields, "Jump_Button_OJ");
+    Damage_Effect_OJ = context.Object(fields, "Damage_Effect_OJ");
+    Auto_Shot_Check_Img_OJ = context.Object(fields, "Auto_Shot_Check_Img_OJ");
+    Player_Script = Component_Of<PLAYER_Script>(context, fields, "Player_Script");
+    Aim_Move_Distance_Now = fields.Get("Aim_Move_Distance_Now", Aim_Move_Distance_Now);
+    Aim_Move_Distance_Target = fields.Get("Aim_Move_Distance_Target", Aim_Move_Distance_Target);
+}
+
+void PLAYER_CONTROL_Script::Awake() {
+    OnMessage("Button_Down_Event", [this](const vq::Json& name) { Button_Down_Event(name.IsString() ? name.AsString() : ""); });
+    OnMessage("Button_Up_Event", [this](const vq::Json& name) { Button_Up_Event(name.IsString() ? name.AsString() : ""); });
+}
+
+void PLAYER_CONTROL_Script::Update() {
+    if (Player_Script && Bullet_Text)
+        Bullet_Text->SetText(std::to_string(Player_Script->Magazine_Now_Bullet()) + " / " + std::to_string(Player_Script->Totoal_Bullet()));
+    float t = std::clamp(vq::Time::deltaTime() * Aim_Ease_Per_Second, 0.0f, 1.0f);
+    Aim_Move_Distance_Now = vq::Lerp(Aim_Move_Distance_Now, Aim_Move_Distance_Target, t);
+    Aim_Move_Init(Aim_Move_Distance_Now);
+    if (Player_Script) {
+        if (HP_Item_Count_Text) HP_Item_Count_Text->SetText("x" + std::to_string(Player_Script->HP_UP_Item_Count));
+        if (Grenade_Item_Count_Text) Grenade_Item_Count_Text->SetText("x" + std::to_string(Player_Script->Grenade_Item_Count));
+    }
+}
+
+void PLAYER_CONTROL_Script::Player_Control_UI_Init() {
+    Show(Jump_Button_OJ, false);
+    Show(Damage_Effect_OJ, false);
+    Show(Bullet_Warning_Img_OJ, false);
+    Shot_Button_View_Init();
+}
+
+void PLAYER_CONTROL_Script::Shot_Button_View_Init() {
+    bool auto_shot = USER_SAVE_DATA_Script::i().Option_Auto_Shot;
+    Show(Shot_Button_OJ, !auto_shot);
+    Show(Auto_Shot_Check_Img_OJ, auto_shot);
+}
+
+void PLAYER_CONTROL_Script::Bullet_Warning_UI_View(bool View_Check) { Show(Bullet_Warning_Img_OJ, View_Check); }
+
+void PLAYER_CONTROL_Script::Zoom_In_Out_Button_View(bool View_Check) { Show(Zoom_In_Out_Button_OJ, View_Check); }
+
+void PLAYER_CONTROL_Script::Damage_Effect_View() { StartRoutine(Damage_Effect_Routine()); }
+
+vq::Routine PLAYER_CONTROL_Script::Damage_Effect_Routine() {
+    Show(Damage_Effect_OJ, true);
+    if (Player_Script) Player_Script->Camera_Shake_Start(Damage_Flash_Seconds, Damage_Shake_Scale);
+    co_await vq::WaitSeconds{Damage_Flash_Seconds};
+    Show(Damage_Effect_OJ, false);
+}
+
+void PLAYER_CONTROL_Script::Aim_Move_Init(float _Move_Distance) {
+    float d = _Move_Distance;
+    if (Aim_UP) Aim_UP->SetLocalPosition({0, d, 0});
+    if (Aim_DOWN) Aim_DOWN->SetLocalPosition({0, -d, 0});
+    if (Aim_LEFT) Aim_LEFT->SetLocalPosition({-d, 0, 0});
+    if (Aim_RIGHT) Aim_RIGHT->SetLocalPosition({d, 0, 0});
+}
+
+void PLAYER_CONTROL_Script::Aim_OJ_Active(bool _Check) {
+    for (vq::Transform* node : {Aim_Spot, Aim_UP, Aim_DOWN, Aim_LEFT, Aim_RIGHT})
+        if (node) node->gameObject().SetActive(_Check);
+}
+
+void PLAYER_CONTROL_Script::Aim_Color_Change(AIM_COLOR_STATE Aim_Color_State) {
+    vq::Color color = Aim_Color_State == AIM_COLOR_STATE::RED ? vq::Color{1, 0, 0, 1} : vq::Color{1, 1, 1, 1};
+    for (vq::UiImage* image : {Aim_Spot_Color, Aim_UP_Color, Aim_DOWN_Color, Aim_LEFT_Color, Aim_RIGHT_Color})
+        if (image) image->SetColor(color);
+}
+
+void PLAYER_CONTROL_Script::Auto_Shot_Button_Event() {
+    USER_SAVE_DATA_Script& user = USER_SAVE_DATA_Script::i();
+    user.Option_Auto_Shot = !user.Option_Auto_Shot;
+    if (!user.Option_Auto_Shot && Player_Script) Player_Script->Shot_Button_Down_Check = false;
+    user.Option_Data_Save();
+    Shot_Button_View_Init();
+}
+
+void PLAYER_CONTROL_Script::Button_Down_Event(const std::string& Button_OJ_Name) {
+    if (Button_OJ_Name == "Auto_Shot_Button") {
+        Auto_Shot_Button_Event();
+        return;
+    }
+    if (!Player_Script) return;
+    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Down_Check = true;
+    else if (Button_OJ_Name == "Reload_Button") Player_Script->Reload_Button_Event();
+    else if (Button_OJ_Name == "Knife_Button") Player_Script->Knife_Button_Event(true);
+    else if (Button_OJ_Name == "Grenade_Button") Player_Script->Grenade_Button_Event(true);
+    else if (Button_OJ_Name == "Weapon_Change_Button") Player_Script->Weapon_Slot_Button_Event();
+    else if (Button_OJ_Name == "HP_UP_Button") Player_Script->HP_UP_Button_Event();
+    else if (Button_OJ_Name == "Jump_Button") Player_Script->Jump_Start_Check();
+    else if (Button_OJ_Name == "Zoom_In_Out_Button") Player_Script->Zoom_Button_Down_Check = true;
+}
+
+void PLAYER_CONTROL_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
+    if (!Player_Script) return;
+    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Down_Check = false;
+    else if (Button_OJ_Name == "Knife_Button") Player_Script->Knife_Button_Event(false);
+    else if (Button_OJ_Name == "Grenade_Button") Player_Script->Grenade_Button_Event(false);
+}
