@@ -12,6 +12,7 @@
 #include "menus/MAINMENU_UI_Script.h"
 #include "menus/MENU_SERVICE_Link.h"
 #include "menus/STAGE_SELECT_UI_Script.h"
+#include "platform/components/CameraComponent.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -33,6 +34,13 @@ Script* Place(const char* Template_Name) {
     return script;
 }
 
+// The display's models come with the first-person cameras of the weapons they copy; in the menu
+// only the scene's camera looks at them.
+void Display_Cameras_Off(WEAPON_OJ_Script* display) {
+    if (!display) return;
+    for (vq::CameraComponent* camera : display->gameObject().GetComponentsInChildren<vq::CameraComponent>(true)) camera->SetEnabled(false);
+}
+
 }  // namespace
 
 void MAINMENU_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
@@ -41,6 +49,7 @@ void MAINMENU_Script::Load(const vq::Json& fields, const vq::LoadContext& contex
 }
 
 void MAINMENU_Script::Awake() {
+    Display_Cameras_Off(Weapon_OJ_Script);
     SoundManager& sound = SoundManager::i();
     sound.Sound_Loop_Play(sound.Audio_Source_Loop, Menu_Music_Sound);
     Link_Script::i().EventSystem_DPI_Init();
@@ -147,7 +156,7 @@ void MAINMENU_Script::MainMenu_Operation() {
                 MainMenu_State = MAINMENU_STATE::MAIN_MENU;
                 break;
             }
-            Link_Script::i().Scene_Move("Map_Scene_" + std::to_string(record->second.Map_Index), true);
+            MENU_SERVICE_Link::i().Scene_Move("Map_Scene_" + std::to_string(record->second.Map_Index));
             MainMenu_State = MAINMENU_STATE::IN_GAME_MOVE;
             break;
         }

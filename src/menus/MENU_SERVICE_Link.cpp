@@ -132,3 +132,5 @@ bool MENU_SERVICE_Link::Update_Check() { return Update_Known(VERSION_CHECK_Scrip
 bool MENU_SERVICE_Link::Update_Reword_Check() { return Reword_Due(VERSION_CHECK_Script::i()); }
 
 void MENU_SERVICE_Link::Update_Reword_Reset() { Reword_Reset(VERSION_CHECK_Script::i()); }
+
+void MENU_SERVICE_Link::Scene_Move(const std::string& Scene_Name) { Link_Script::i().Scene_Move(Scene_Name, true); }

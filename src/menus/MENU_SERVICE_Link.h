@@ -3,7 +3,7 @@
 // referrer, stored push gifts, the version check and its reward). Each operation goes to the
 // service by the name it offers; where a service does not offer it in this build, the menu sees
 // it as unavailable: no advertisement loads, events are only logged, no gift is stored, no update
-// is known. Tests install their own link to play the services' part.
+// is known. The scene change goes through the hub. Tests install their own link to play the services' part.
 #include <memory>
 #include <string>
 
@@ -41,4 +41,6 @@ public:
     virtual bool Update_Check();
     virtual bool Update_Reword_Check();
     virtual void Update_Reword_Reset();
+    /// Leaves for a map scene behind the fade through black.
+    virtual void Scene_Move(const std::string& Scene_Name);
 };
