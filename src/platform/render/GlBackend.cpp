@@ -214,7 +214,7 @@ struct GlBackend::Impl {
         for (int k = 0; k < count; ++k) {
             const PointLight& l = frame.lights[lightOrder[k].second];
             Vec3 c = Rgb(l.color, l.intensity);
-            float p[4] = {l.position.x, l.position.y, l.position.z, std::max(l.range, 1e-3f)};
+            float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / std::max(l.range, 1e-3f)};
             std::copy(p, p + 4, positions + 4 * k);
             colors[3 * k] = c.x;
             colors[3 * k + 1] = c.y;

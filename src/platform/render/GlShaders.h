@@ -53,9 +53,12 @@ void main() {
         light += uSunColor * max(dot(n, -uSunDirection), 0.0);
         for (int i = 0; i < uPointCount; ++i) {
             vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-            float d = length(toLight);
-            float fade = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
-            light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+            float d2 = dot(toLight, toLight);
+            float w = uPointPositionRange[i].w;
+            if (d2 * w * w >= 1.0) continue;  // out of range: most pixels skip the work
+            float inv = inversesqrt(max(d2, 1e-8));
+            float fade = 1.0 - d2 * inv * w;
+            light += uPointColor[i] * (fade * fade * max(dot(n, toLight) * inv, 0.0));
         }
         color *= light;
     }
