@@ -31,4 +31,5 @@ private:
     // Copied at launch: the blow still lands after the shooter's body is removed.
     float Shooter_Power = 0;
     vq::Ref<GAMEPLAY_Script> Shooter_GamePlay;
+    bool Spent = false;  // the first real contact ends it; later contacts of that step are ignored
 };

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class ANIMATOR_Script;
 class GAMEPLAY_Script;
 class PLAYER_Script;
 class ZOMBIE_INIT_INFO;
+class ZombieHitFlash;
 
 enum class ZOMBIE_MOVE_STATE : int {
     IDLE = 0,
@@ -77,6 +79,8 @@ public:
     static constexpr float Damage_Wait_MAX_Time = 1.0f;
     static constexpr float Destroy_MAX_Time = 2.0f;
 
+    ZOMBIE_Script();
+    ~ZOMBIE_Script() override;
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
     void Update() override;
@@ -165,8 +169,6 @@ public:
 
 private:
     bool Target_Alive() const { return Target_Transform && Target_Life; }
-    void Hit_Flash();
-    vq::Routine Hit_Flash_Routine();
-    int Hit_Flash_Routine_ID = 0;
+    std::unique_ptr<ZombieHitFlash> Hit_Flash;
     vq::Ref<vq::GameObject> Target_Life;  // the target node's object, to notice its removal
 };

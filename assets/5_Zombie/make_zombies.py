@@ -1,0 +1,381 @@
+#!/usr/bin/env python3
+"""Writes the zombie kinds 5_Zombie/1..10, their shared animation controller and clips under anim/.
+
+Every kind is the same jointed body (hips, chest, head, two arms, two legs) in its own
+proportions and colours; the clips only turn the joints, so one clip serves every build.
+Run from anywhere: python3 assets/5_Zombie/make_zombies.py
+"""
+import json
+import os
+
+ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+HIPS = "Hips"
+CHEST = "Hips/Chest"
+HEAD = "Hips/Chest/Head"
+ARM_L = "Hips/Chest/Arm_L"
+ARM_R = "Hips/Chest/Arm_R"
+LEG_L = "Hips/Leg_L"
+LEG_R = "Hips/Leg_R"
+
+# State tags the zombie acts on (ANIMATOR_Script.State_Machine).
+IDLE_STATE, MOVE_STATE, ATTACK_STATE, DAMAGE_STATE = 0, 1, 2, 3
+
+
+def write(path, data):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def curve(path, keys):
+    """keys: [(time, x, y, z)] Euler degrees."""
+    return {"path": path, "rotation": [[round(t, 3), x, y, z] for t, x, y, z in keys]}
+
+
+def cycle(length, values, phase=0.0, steps=4):
+    """A looping swing: values(f) gives (x, y, z) for f in 0..1, sampled evenly, closed."""
+    keys = []
+    for i in range(steps + 1):
+        f = i / steps
+        x, y, z = values((f + phase) % 1.0)
+        keys.append((f * length, x, y, z))
+    return keys
+
+
+def swing(a, b):
+    """Goes a -> b -> a over one cycle, smoothly enough with four keys."""
+    import math
+
+    def at(f):
+        s = 0.5 - 0.5 * math.cos(f * 2 * math.pi)
+        return tuple(a[i] + (b[i] - a[i]) * s for i in range(3))
+
+    return at
+
+
+def loop_clip(name, length, parts):
+    curves = [curve(path, cycle(length, swing(a, b), phase)) for path, a, b, phase in parts]
+    return {"name": name, "length": length, "loop": True, "curves": curves}
+
+
+def once_clip(name, length, parts):
+    return {"name": name, "length": length, "loop": False, "curves": [curve(p, k) for p, k in parts]}
+
+
+def clips():
+    c = {}
+    # Idles: a slow breath and sway.
+    c["idle1"] = loop_clip("zombie_idle1", 2.0, [
+        (CHEST, (6, 0, -2), (10, 0, 2), 0), (HEAD, (8, -8, 0), (4, 8, 3), 0.2),
+        (ARM_L, (-12, 0, -8), (-18, 0, -5), 0), (ARM_R, (-10, 0, 8), (-16, 0, 5), 0.3),
+        (LEG_L, (0, 0, -2), (0, 0, -2), 0), (LEG_R, (0, 0, 2), (0, 0, 2), 0)])
+    c["idle2"] = loop_clip("zombie_idle2", 2.6, [
+        (CHEST, (14, 0, -7), (16, 0, 7), 0), (HEAD, (18, 0, 10), (14, 0, -10), 0),
+        (ARM_L, (-25, 0, -14), (-18, 0, -10), 0), (ARM_R, (-22, 0, 14), (-15, 0, 10), 0.5),
+        (LEG_L, (-6, 0, -5), (-6, 0, -5), 0), (LEG_R, (4, 0, 5), (4, 0, 5), 0)])
+    c["idle3"] = loop_clip("zombie_idle3", 1.8, [
+        (HIPS, (40, 0, 0), (44, 0, 0), 0), (CHEST, (30, 0, -3), (34, 0, 3), 0), (HEAD, (-55, -10, 0), (-50, 10, 0), 0),
+        (ARM_L, (-70, 0, -6), (-76, 0, -6), 0), (ARM_R, (-72, 0, 6), (-66, 0, 6), 0.5),
+        (LEG_L, (-70, 0, -4), (-66, 0, -4), 0), (LEG_R, (-66, 0, 4), (-70, 0, 4), 0)])
+    # Walks.
+    c["move1"] = loop_clip("zombie_move1", 1.3, [
+        (CHEST, (10, -5, -4), (10, 5, 4), 0), (HEAD, (10, 8, 4), (10, -8, -4), 0),
+        (ARM_L, (-80, 0, -4), (-65, 0, -8), 0), (ARM_R, (-65, 0, 8), (-80, 0, 4), 0),
+        (LEG_L, (-25, 0, 0), (22, 0, 0), 0), (LEG_R, (22, 0, 0), (-25, 0, 0), 0)])
+    c["move2"] = loop_clip("zombie_move2", 1.6, [
+        (CHEST, (16, -4, -10), (18, 4, 8), 0), (HEAD, (20, 0, 14), (16, 0, -8), 0),
+        (ARM_L, (-8, 0, -6), (-2, 0, -12), 0), (ARM_R, (-70, 0, 6), (-55, 0, 12), 0),
+        (LEG_L, (-20, 0, 0), (18, 0, 0), 0), (LEG_R, (8, 0, 4), (-6, 0, 4), 0)])
+    c["move3"] = loop_clip("zombie_move3", 0.75, [
+        (CHEST, (22, -8, 0), (22, 8, 0), 0), (HEAD, (-6, 6, 0), (-6, -6, 0), 0),
+        (ARM_L, (45, 0, -10), (-60, 0, -10), 0), (ARM_R, (-60, 0, 10), (45, 0, 10), 0),
+        (LEG_L, (-48, 0, 0), (35, 0, 0), 0), (LEG_R, (35, 0, 0), (-48, 0, 0), 0)])
+    c["move4"] = loop_clip("zombie_move4", 1.0, [
+        (HIPS, (42, -4, 0), (42, 4, 0), 0), (CHEST, (30, 6, 0), (30, -6, 0), 0), (HEAD, (-58, 0, 0), (-52, 0, 0), 0),
+        (ARM_L, (-100, 0, -6), (-50, 0, -6), 0), (ARM_R, (-50, 0, 6), (-100, 0, 6), 0),
+        (LEG_L, (-80, 0, -4), (-45, 0, -4), 0), (LEG_R, (-45, 0, 4), (-80, 0, 4), 0)])
+    c["move5"] = loop_clip("zombie_move5", 1.7, [
+        (CHEST, (16, -6, -9), (16, 6, 9), 0), (HEAD, (20, 0, 6), (20, 0, -6), 0),
+        (ARM_L, (-35, 0, -18), (-15, 0, -24), 0), (ARM_R, (-15, 0, 24), (-35, 0, 18), 0),
+        (LEG_L, (-22, 0, -4), (18, 0, -4), 0), (LEG_R, (18, 0, 4), (-22, 0, 4), 0)])
+    c["move6"] = loop_clip("zombie_move6", 0.55, [
+        (CHEST, (32, -10, 0), (32, 10, 0), 0), (HEAD, (-14, 0, 0), (-14, 0, 0), 0),
+        (ARM_L, (60, 0, -12), (-70, 0, -12), 0), (ARM_R, (-70, 0, 12), (60, 0, 12), 0),
+        (LEG_L, (-65, 0, 0), (45, 0, 0), 0), (LEG_R, (45, 0, 0), (-65, 0, 0), 0)])
+    # Attacks: wind up, strike, recover.
+    c["attack1"] = once_clip("zombie_attack1", 1.0, [
+        (CHEST, [(0, 10, 0, 0), (0.3, 4, -30, 0), (0.5, 22, 30, 0), (1.0, 10, 0, 0)]),
+        (HEAD, [(0, 10, 0, 0), (0.3, -10, 10, 0), (0.5, 20, -10, 0), (1.0, 10, 0, 0)]),
+        (ARM_R, [(0, -60, 0, 8), (0.3, -150, 0, 40), (0.5, -50, 0, -20), (1.0, -60, 0, 8)]),
+        (ARM_L, [(0, -70, 0, -8), (0.3, -60, 0, -20), (0.5, -80, 0, -4), (1.0, -70, 0, -8)]),
+        (LEG_L, [(0, -10, 0, 0), (1.0, -10, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.0, 12, 0, 0)])])
+    c["attack2"] = once_clip("zombie_attack2", 1.3, [
+        (CHEST, [(0, 12, 0, 0), (0.45, -14, 0, 0), (0.7, 38, 0, 0), (1.3, 12, 0, 0)]),
+        (HEAD, [(0, 14, 0, 0), (0.45, -20, 0, 0), (0.7, 25, 0, 0), (1.3, 14, 0, 0)]),
+        (ARM_L, [(0, -30, 0, -12), (0.45, -175, 0, -8), (0.7, -50, 0, -6), (1.3, -30, 0, -12)]),
+        (ARM_R, [(0, -30, 0, 12), (0.45, -175, 0, 8), (0.7, -50, 0, 6), (1.3, -30, 0, 12)]),
+        (LEG_L, [(0, -18, 0, 0), (0.7, -28, 0, 0), (1.3, -18, 0, 0)]), (LEG_R, [(0, 14, 0, 0), (1.3, 14, 0, 0)])])
+    c["attack3"] = once_clip("zombie_attack3", 0.9, [
+        (HIPS, [(0, 42, 0, 0), (0.25, 30, 0, 0), (0.4, 55, 0, 0), (0.9, 42, 0, 0)]),
+        (CHEST, [(0, 30, 0, 0), (0.25, 10, 0, 0), (0.4, 40, 0, 0), (0.9, 30, 0, 0)]),
+        (HEAD, [(0, -55, 0, 0), (0.25, -70, 0, 0), (0.4, -25, 0, 0), (0.9, -55, 0, 0)]),
+        (ARM_L, [(0, -75, 0, -6), (0.25, -130, 0, -20), (0.4, -95, 0, -4), (0.9, -75, 0, -6)]),
+        (ARM_R, [(0, -70, 0, 6), (0.25, -130, 0, 20), (0.4, -95, 0, 4), (0.9, -70, 0, 6)]),
+        (LEG_L, [(0, -70, 0, 0), (0.4, -40, 0, 0), (0.9, -70, 0, 0)]),
+        (LEG_R, [(0, -66, 0, 0), (0.4, -36, 0, 0), (0.9, -66, 0, 0)])])
+    c["attack4"] = once_clip("zombie_attack4", 1.2, [
+        (CHEST, [(0, 10, 0, 0), (0.4, -28, 0, 0), (0.6, 32, 0, 0), (1.2, 10, 0, 0)]),
+        (HEAD, [(0, 4, 0, 0), (0.4, -35, 0, 0), (0.6, 22, 0, 0), (1.2, 4, 0, 0)]),
+        (ARM_L, [(0, -10, 0, -10), (0.4, 20, 0, -35), (0.6, -20, 0, -10), (1.2, -10, 0, -10)]),
+        (ARM_R, [(0, -10, 0, 10), (0.4, 20, 0, 35), (0.6, -20, 0, 10), (1.2, -10, 0, 10)]),
+        (LEG_L, [(0, -12, 0, 0), (1.2, -12, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.2, 12, 0, 0)])])
+    # Flinches.
+    c["damage1"] = once_clip("zombie_damage1", 0.6, [
+        (CHEST, [(0, 10, 0, 0), (0.12, -28, 0, 0), (0.6, 10, 0, 0)]),
+        (HEAD, [(0, 10, 0, 0), (0.12, -30, 0, 0), (0.6, 10, 0, 0)]),
+        (ARM_L, [(0, -40, 0, -10), (0.12, -20, 0, -40), (0.6, -40, 0, -10)]),
+        (ARM_R, [(0, -40, 0, 10), (0.12, -20, 0, 40), (0.6, -40, 0, 10)])])
+    c["damage2"] = once_clip("zombie_damage2", 0.6, [
+        (CHEST, [(0, 10, 0, 0), (0.12, 0, -10, 24), (0.6, 10, 0, 0)]),
+        (HEAD, [(0, 10, 0, 0), (0.12, 0, 20, 20), (0.6, 10, 0, 0)]),
+        (ARM_R, [(0, -40, 0, 10), (0.12, -10, 0, 60), (0.6, -40, 0, 10)])])
+    c["damage3"] = once_clip("zombie_damage3", 0.6, [
+        (CHEST, [(0, 10, 0, 0), (0.12, 4, 30, -20), (0.6, 10, 0, 0)]),
+        (HEAD, [(0, 10, 0, 0), (0.12, -10, -25, -15), (0.6, 10, 0, 0)]),
+        (ARM_L, [(0, -40, 0, -10), (0.12, -10, 0, -60), (0.6, -40, 0, -10)])])
+    # Falls (the controller has them; a killed zombie goes limp instead).
+    falls = [(-80, 0, 0), (80, 0, 0), (0, 0, 80), (-85, 20, 0), (85, -20, 0)]
+    for i, (x, y, z) in enumerate(falls, start=1):
+        c[f"die{i}"] = once_clip(f"zombie_die{i}", 1.0, [
+            (HIPS, [(0, 0, 0, 0), (1.0, x, y, z)]),
+            (HEAD, [(0, 10, 0, 0), (1.0, -30 if x > 0 else 30, 0, 0)]),
+            (ARM_L, [(0, -30, 0, -10), (1.0, -160, 0, -40)]), (ARM_R, [(0, -30, 0, 10), (1.0, -160, 0, 40)])])
+    return c
+
+
+STATE_TAGS = [("idle", 3, IDLE_STATE), ("move", 6, MOVE_STATE), ("attack", 4, ATTACK_STATE), ("damage", 3, DAMAGE_STATE),
+              ("die", 5, DAMAGE_STATE)]
+
+
+def controller():
+    states = []
+    for word, count, tag in STATE_TAGS:
+        for n in range(1, count + 1):
+            states.append({"name": f"{word}{n}", "clip": f"anim/zombie_{word}{n}", "speedParameter": "Ani_Speed",
+                           "behaviours": [{"type": "ANIMATOR_Script", "State_Machine": tag}]})
+    return {"parameters": [{"name": "Ani_Speed", "type": "float", "value": 1}, {"name": "Idle_Index", "type": "int", "value": 1}],
+            "defaultState": "idle1", "states": states}
+
+
+# The one event table every kind carries: the same clips at the same moments, each kind with its
+# own sounds. Shared clips hold one event per row, and each row's number means the same to all.
+ATTACK_HIT_TIMES = [0.45, 0.65, 0.4, 0.55]
+
+
+def event_table(kind):
+    rows = []
+    for n in range(1, 7):
+        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_move{n}", "Event_Time": 0.1, "Sound_Index": kind["groan"]})
+    for n in range(1, 4):
+        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_idle{n}", "Event_Time": 0.6, "Sound_Index": kind["groan"]})
+    for n in range(1, 5):
+        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": 0.0, "Sound_Index": 45})
+    for n, t in enumerate(ATTACK_HIT_TIMES, start=1):
+        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": t,
+                     "Sound_Index": 47 if kind["ranged"] else 46})
+    for n in range(1, 4):
+        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_damage{n}", "Event_Time": 0.0,
+                     "Sound_Index": 50 if kind["scale"] > 1.15 else 49})
+    rows.append({"Event_Eff_Kind": 0, "Animation_Name": "zombie_attack4", "Event_Time": ATTACK_HIT_TIMES[3],
+                 "Particle_OJ": "Mouth_Fx"})
+    return rows
+
+
+def mesh(name, shape, position, scale, color, rotation=None, unlit=False):
+    o = {"name": name, "position": position, "scale": scale,
+         "components": [{"type": "MeshRenderer", "mesh": shape, "color": color + [1]}]}
+    if rotation:
+        o["rotation"] = rotation
+    if unlit:
+        o["components"][0]["unlit"] = True
+    return o
+
+
+def part(name, position, collider, mass, joint, meshes, children=()):
+    comps = [collider, {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.1, "angularDrag": 0.3}]
+    if joint:
+        comps.append(joint)
+    return {"name": name, "layer": "Zombie", "position": position, "components": comps,
+            "children": list(meshes) + list(children)}
+
+
+def box(size, center):
+    return {"type": "BoxCollider", "size": size, "center": center, "navigation": False}
+
+
+def cone(other, anchor, axis, swing, twist):
+    return {"type": "Joint", "kind": "cone", "connectedBody": other, "anchor": anchor, "axis": axis, "swing": swing, "twist": twist}
+
+
+def body(k):
+    """The jointed body of one kind, from its proportions."""
+    skin, cloth, dark = k["skin"], k["cloth"], [c * 0.55 for c in k["cloth"]]
+    leg, torso, arm = k["leg"], k["torso"], k["arm"]
+    w, depth = k["width"], k["depth"]
+    hips_h = leg + 0.06
+    head_r = k["head"]
+    shoulder = w / 2 + 0.06
+    limb = k["limb"]
+
+    head_meshes = [
+        mesh("Skull", "sphere", [0, head_r, 0.02], [head_r * 2, head_r * 2.1, head_r * 2], skin),
+        mesh("Jaw", "box", [0, head_r * 0.35, head_r * 0.55], [head_r * 1.2, head_r * 0.45, head_r * 0.7], [c * 0.8 for c in skin]),
+        mesh("Eye_L", "sphere", [-head_r * 0.38, head_r * 1.1, head_r * 0.85], [0.06, 0.05, 0.04], k["eyes"], unlit=True),
+        mesh("Eye_R", "sphere", [head_r * 0.38, head_r * 1.1, head_r * 0.85], [0.06, 0.05, 0.04], k["eyes"], unlit=True),
+    ]
+    mouth_fx = {"name": "Mouth_Fx", "position": [0, head_r * 0.4, head_r * 1.0],
+                "components": [{"type": "ParticleSystem", "count": 24 if k["ranged"] else 8, "lifetime": 0.5,
+                                "speed": 5 if k["ranged"] else 1.2, "spread": 18 if k["ranged"] else 40,
+                                "startSize": 0.12, "endSize": 0.03, "startColor": k["spit"] + [1],
+                                "endColor": k["spit"] + [0], "gravity": 6, "blend": "additive" if k["ranged"] else "alpha",
+                                "playOnAwake": False}]}
+    head = part("Head", [0, torso + 0.03, 0], {"type": "SphereCollider", "radius": head_r, "center": [0, head_r, 0],
+                                               "navigation": False},
+                3, cone("Chest", [0, 0, 0], [0, 1, 0], 35, 25), head_meshes, [mouth_fx])
+
+    def arm_part(side):
+        x = -shoulder if side == "L" else shoulder
+        meshes = [
+            mesh("Sleeve", "box", [0, -arm * 0.22, 0], [limb + 0.03, arm * 0.45, limb + 0.03], cloth if k["sleeves"] else skin),
+            mesh("Forearm", "capsule", [0, -arm * 0.68, 0], [limb, arm * 0.28, limb], skin),
+            mesh("Hand", "box", [0, -arm * 0.98, 0.02], [limb * 1.1, limb * 1.3, limb * 0.7], [c * 0.85 for c in skin]),
+        ]
+        return part(f"Arm_{side}", [x, torso - 0.06, 0], box([limb, arm, limb], [0, -arm / 2, 0]), 3,
+                    cone("Chest", [0, 0, 0], [1 if side == "R" else -1, 0, 0], 70, 30), meshes)
+
+    chest_meshes = [
+        mesh("Shirt", "box", [0, torso * 0.5, 0], [w, torso, depth], cloth),
+        mesh("Neck", "capsule", [0, torso, 0], [0.12, 0.06, 0.12], skin),
+        mesh("Wound", "box", [w * 0.18, torso * 0.62, depth / 2 + 0.005], [w * 0.25, torso * 0.18, 0.02], [0.35, 0.05, 0.04]),
+    ]
+    if k.get("sac"):
+        chest_meshes.append(mesh("Sac", "sphere", [0, torso * 0.42, depth / 2 + 0.06], [w * 0.75, torso * 0.65, depth * 0.9],
+                                 k["sac"], unlit=True))
+        chest_meshes.append(mesh("Sac_Vein", "box", [0, torso * 0.42, depth / 2 + 0.3], [0.03, torso * 0.5, 0.03], [c * 0.5 for c in k["sac"]]))
+    chest = part("Chest", [0, 0.08, 0], box([w, torso, depth], [0, torso / 2, 0]), 8,
+                 cone("Hips", [0, 0, 0], [0, 1, 0], 30, 20), chest_meshes, [head, arm_part("L"), arm_part("R")])
+
+    def leg_part(side):
+        x = -w * 0.24 if side == "L" else w * 0.24
+        meshes = [
+            mesh("Trouser", "box", [0, -leg * 0.45, 0], [limb + 0.06, leg * 0.9, limb + 0.08], dark),
+            mesh("Foot", "box", [0, -leg + 0.04, 0.06], [limb + 0.06, 0.08, 0.26], [0.16, 0.15, 0.14]),
+        ]
+        return part(f"Leg_{side}", [x, 0, 0], box([limb + 0.04, leg, limb + 0.06], [0, -leg / 2, 0]), 5,
+                    cone("Hips", [0, 0, 0], [0, -1, 0], 60, 15), meshes)
+
+    hips_meshes = [mesh("Belt", "box", [0, 0.02, 0], [w * 0.95, 0.2, depth * 0.95], dark)]
+    hips = part("Hips", [0, hips_h, 0], box([w * 0.95, 0.22, depth * 0.95], [0, 0.02, 0]), 10, None, hips_meshes,
+                [chest, leg_part("L"), leg_part("R")])
+    return hips, hips_h + torso + 0.1 + head_r * 2
+
+
+def zombie(n, k):
+    hips, height = body(k)
+    s = k["scale"]
+    hit_w = k["width"] + 0.25
+    hit_h = height * (0.75 if k["idle"] == 3 else 1.0)
+    head_y = height - k["head"] - (0.55 if k["idle"] == 3 else 0)
+    hit_box = {"name": "Hit_Box", "layer": "Zombie_Raycast_Check",
+               "components": [box([hit_w, hit_h - 0.1, k["depth"] + 0.25], [0, (hit_h - 0.1) / 2, 0])],
+               "children": [{"name": "Head_Shot_Zone", "layer": "Zombie_Raycast_Check",
+                             "position": [0, head_y, 0.1 if k["idle"] == 3 else 0],
+                             "components": [{"type": "SphereCollider", "radius": k["head"] * 1.25, "navigation": False}]}]}
+    stats = {"type": "ZOMBIE_Script", "Index": n, "MAX_HP": k["hp"], "Power": k["power"], "Move_Speed": k["speed"],
+             "Animator_Speed": k["ani"], "Atk_Distance": k["reach"], "Atk_Between_MAX_Time": k["cool"],
+             "Atk_Damage_Event_Time": k["hit"], "Zombie_Atk_Type": 1 if k["ranged"] else 0,
+             "Zombie_Idel_Index": k["idle"] - 1, "Zombie_Move_Index": k["move"] - 1, "Zombie_Atk_Index": k["atk"] - 1,
+             "Raycast_Check_Box_OJ": "Hit_Box",
+             "Ragdoll_OJ": ["Hips", "Chest", "Head", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]}
+    return {
+        "name": f"Zombie_Kind_{n}", "tag": "Zombie", "layer": "Zombie", "scale": [s, s, s],
+        "components": [
+            {"type": "Animator", "controller": "anim/zombie_controller"},
+            {"type": "NavMeshAgent", "speed": k["speed"], "acceleration": 12, "radius": 0.35 * s, "height": 1.8 * s,
+             "stoppingDistance": 0.2, "angularSpeed": 300},
+            {"type": "AudioSource", "volume": 1},
+            {"type": "ANIMATOR_EVENT_Script", "Ani_Play_Event": event_table(k)},
+            stats,
+        ],
+        "children": [hit_box, hips],
+    }
+
+
+GREEN = [0.42, 0.5, 0.38]
+GREY_GREEN = [0.5, 0.55, 0.48]
+PALE = [0.6, 0.62, 0.55]
+OLIVE = [0.38, 0.44, 0.3]
+ASH = [0.46, 0.47, 0.45]
+RED_EYES = [1.0, 0.35, 0.2]
+YELLOW_EYES = [0.95, 0.85, 0.3]
+BLOOD = [0.35, 0.03, 0.03]
+ACID = [0.55, 0.95, 0.2]
+
+BASE = dict(leg=0.8, torso=0.62, arm=0.68, width=0.46, depth=0.26, head=0.15, limb=0.12, scale=1.0, sleeves=True,
+            skin=GREEN, cloth=[0.35, 0.3, 0.42], eyes=RED_EYES, spit=BLOOD, ranged=False, sac=None, groan=39)
+
+KINDS = {
+    # slow walker
+    1: dict(hp=100, power=10, speed=1.1, ani=1.0, reach=1.5, cool=1.6, hit=0.45, idle=1, move=1, atk=1,
+            cloth=[0.3, 0.36, 0.46]),
+    # shambler: slow, tougher, a dragging leg
+    2: dict(hp=150, power=12, speed=0.8, ani=0.85, reach=1.5, cool=1.8, hit=0.5, idle=2, move=2, atk=1,
+            skin=GREY_GREEN, cloth=[0.45, 0.36, 0.26], width=0.5, torso=0.66),
+    # runner: lanky and quick
+    3: dict(hp=80, power=8, speed=2.8, ani=1.3, reach=1.4, cool=1.2, hit=0.35, idle=1, move=3, atk=1, groan=40,
+            leg=0.95, arm=0.8, width=0.38, depth=0.22, limb=0.1, cloth=[0.5, 0.28, 0.26], skin=PALE, sleeves=False),
+    # crawler: hunched on all fours
+    4: dict(hp=90, power=10, speed=1.5, ani=1.1, reach=1.3, cool=1.4, hit=0.3, idle=3, move=4, atk=3, groan=41,
+            leg=0.55, arm=0.82, torso=0.56, cloth=[0.4, 0.42, 0.3], skin=ASH, sleeves=False),
+    # brute: bulky and slow
+    5: dict(hp=300, power=20, speed=0.9, ani=0.8, reach=1.8, cool=2.2, hit=0.65, idle=2, move=5, atk=2, groan=42,
+            width=0.72, depth=0.42, torso=0.72, arm=0.78, limb=0.2, head=0.16, scale=1.15, cloth=[0.28, 0.34, 0.3],
+            skin=OLIVE),
+    # spitter: bloated, a glowing sac, spits from afar
+    6: dict(hp=110, power=10, speed=1.1, ani=1.0, reach=9.0, cool=2.6, hit=0.55, idle=1, move=2, atk=4, groan=43,
+            ranged=True, width=0.6, depth=0.44, cloth=[0.42, 0.4, 0.22], sac=[0.6, 1.0, 0.25], spit=ACID,
+            eyes=YELLOW_EYES, sleeves=False),
+    # fast runner
+    7: dict(hp=100, power=12, speed=3.6, ani=1.5, reach=1.4, cool=1.0, hit=0.3, idle=1, move=6, atk=1, groan=40,
+            leg=0.98, arm=0.82, width=0.36, depth=0.22, limb=0.1, cloth=[0.24, 0.26, 0.3], skin=GREY_GREEN,
+            eyes=YELLOW_EYES, sleeves=False),
+    # acid spitter: bigger sac, stronger spit
+    8: dict(hp=160, power=16, speed=1.2, ani=1.0, reach=11.0, cool=2.0, hit=0.55, idle=2, move=2, atk=4,
+            groan=43, ranged=True, width=0.68, depth=0.52, torso=0.68, cloth=[0.2, 0.36, 0.34], sac=[0.35, 1.0, 0.75],
+            spit=[0.35, 1.0, 0.7], eyes=[0.5, 1.0, 0.8], skin=ASH, sleeves=False),
+    # heavy brute
+    9: dict(hp=500, power=30, speed=1.0, ani=0.75, reach=2.0, cool=2.4, hit=0.65, idle=2, move=5, atk=2, groan=42,
+            width=0.8, depth=0.48, torso=0.76, arm=0.82, limb=0.23, head=0.17, scale=1.3, cloth=[0.4, 0.22, 0.2],
+            skin=[0.4, 0.42, 0.36]),
+    # boss
+    10: dict(hp=1200, power=40, speed=1.3, ani=0.7, reach=2.4, cool=2.0, hit=0.65, idle=2, move=5, atk=2, groan=42,
+             width=0.84, depth=0.5, torso=0.8, arm=0.86, limb=0.24, head=0.18, scale=1.6, cloth=[0.16, 0.14, 0.18],
+             skin=[0.36, 0.4, 0.34], eyes=[1.0, 0.15, 0.1], sleeves=False),
+}
+
+
+def main():
+    for name, clip in clips().items():
+        write(f"anim/zombie_{name}.json", clip)
+    write("anim/zombie_controller.json", controller())
+    for n, overrides in KINDS.items():
+        kind = dict(BASE)
+        kind.update(overrides)
+        write(f"5_Zombie/{n}.json", zombie(n, kind))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,86 @@
+// A lethal hit: reported once, the body goes limp and is pushed by the weapon, and it leaves
+// the scene two seconds later.
+#include "zombies/ZombieYard.h"
+
+namespace {
+
+using State = ZOMBIE_MOVE_STATE;
+
+TEST_F(ZombieYard, KillIsReportedOnceAndLaterHitsAreIgnored) {
+    ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8});
+    Frames(3);
+    const int remaining = GamePlay->Zombie_Remain_Count;
+    zombie->Zombi_Hit_Operation(zombie->NOW_HP + 50, false, true, {0, 1, 0}, {0, 1.6f, 8}, WEAPON_TYPE::HAND_GUN);
+    EXPECT_EQ(zombie->NOW_HP, 0);
+    EXPECT_EQ(zombie->Zombie_Move_State, State::DIE_INIT);
+    EXPECT_EQ(GamePlay->Zombie_Remain_Count, remaining - 1);
+    EXPECT_EQ(GamePlay->Mission_HeadShot_Kill_Count, 1);
+    EXPECT_EQ(GamePlay->Mission_Sub_Weapon_Kill_Count, 1);
+    for (int i = 0; i < 3; ++i) zombie->Zombi_Hit_Operation(100, true, true, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::KNIFE);
+    Frames(1);
+    EXPECT_EQ(zombie->Zombie_Move_State, State::DIE);
+    zombie->Zombi_Hit_Operation(100, true, true, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::KNIFE);
+    EXPECT_EQ(GamePlay->Zombie_Remain_Count, remaining - 1);
+    EXPECT_EQ(GamePlay->Mission_HeadShot_Kill_Count, 1);
+    EXPECT_EQ(GamePlay->Mission_Knife_Kill_Count, 0);
+    EXPECT_EQ(zombie->R_Weapon_Type, WEAPON_TYPE::HAND_GUN) << "the killing hit's record stays";
+    EXPECT_FALSE(zombie->Raycast_Check_Box_OJ->activeSelf()) << "shots pass the dead";
+    EXPECT_FALSE(zombie->Zombie_Animator->enabled());
+    EXPECT_FALSE(zombie->Navi_Mesh->enabled());
+}
+
+TEST_F(ZombieYard, BodyLeavesTheSceneTwoSecondsAfterDeath) {
+    ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8}, 180, 7);
+    vq::Ref<vq::GameObject> body(&zombie->gameObject());
+    vq::Ref<vq::GameObject> arrow = zombie->Arrow_UI_OJ;
+    ASSERT_TRUE(arrow);
+    Frames(3);
+    zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
+    Frames(100);
+    EXPECT_TRUE(body) << "still lying there after 1.7 s";
+    EXPECT_EQ(GamePlay->Zombie_Script.count(7), 1u);
+    Frames(25);
+    EXPECT_FALSE(body);
+    EXPECT_FALSE(arrow);
+    EXPECT_EQ(GamePlay->Zombie_Script.count(7), 0u);
+}
+
+struct Push_Case {
+    WEAPON_TYPE weapon;
+    float strength;
+};
+
+class RagdollPush : public ZombieYard, public ::testing::WithParamInterface<Push_Case> {};
+
+TEST_P(RagdollPush, StrengthByWeaponClass) {
+    EXPECT_FLOAT_EQ(ZOMBIE_Script::Ragdoll_Push_Power(GetParam().weapon), GetParam().strength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, RagdollPush,
+                         ::testing::Values(Push_Case{WEAPON_TYPE::RIFLE, 500}, Push_Case{WEAPON_TYPE::SUB_MACHINE_GUN, 500},
+                                           Push_Case{WEAPON_TYPE::HAND_GUN, 400}, Push_Case{WEAPON_TYPE::KNIFE, 400},
+                                           Push_Case{WEAPON_TYPE::SHOTGUN, 700}, Push_Case{WEAPON_TYPE::SNIPER, 700},
+                                           Push_Case{WEAPON_TYPE::GRENADE, 1000},
+                                           Push_Case{WEAPON_TYPE::GRENADE_LAUNCHER, 1000},
+                                           Push_Case{WEAPON_TYPE::ROCKET_LAUNCHER, 1000}));
+
+TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt) {
+    ZOMBIE_Script* pushed = Spawn(1, {-4, 0, 8}, 180, 1);
+    ZOMBIE_Script* dropped = Spawn(1, {4, 0, 8}, 180, 2);
+    Frames(2);
+    vq::Transform& pushed_chest = *pushed->Ragdoll_Class.at("Chest").Transform_OJ;
+    vq::Transform& dropped_chest = *dropped->Ragdoll_Class.at("Chest").Transform_OJ;
+    const vq::Vec3 pushed_start = pushed_chest.position(), dropped_start = dropped_chest.position();
+    pushed->Zombi_Hit_Operation(1e6f, false, false, pushed_start - vq::Vec3{0, 0, 1}, pushed_start, WEAPON_TYPE::KNIFE);
+    dropped->Zombi_Hit_Operation(1e6f, false, false, {0, 0, 0}, {0, 0, 0}, WEAPON_TYPE::KNIFE);
+    Frames(60);
+    for (ZOMBIE_Script* z : {pushed, dropped})
+        for (const auto& [name, part] : z->Ragdoll_Class) EXPECT_FALSE(part.Rigid_Body->isKinematic()) << name;
+    const float pushed_drift = pushed_chest.position().z - pushed_start.z;
+    const float dropped_drift = dropped_chest.position().z - dropped_start.z;
+    EXPECT_GT(pushed_drift, 0.3f) << "pushed away from the knife";
+    EXPECT_LT(std::abs(dropped_drift), pushed_drift / 2) << "equal points give no push";
+    EXPECT_LT(dropped->Ragdoll_Class.at("Head").Transform_OJ->position().y, 1.0f) << "the body fell";
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A zombie's health and attack grow with the stage it is spawned on.
+#include "zombies/ZombieYard.h"
+
+namespace {
+
+struct Strength_Case {
+    int stage;
+    float max_hp;
+    float power;
+    float expected_hp;
+    float expected_power;
+};
+
+class ZombieStrength : public ZombieYard, public ::testing::WithParamInterface<Strength_Case> {};
+
+TEST_P(ZombieStrength, ScalesHealthAndPowerByStage) {
+    const Strength_Case& c = GetParam();
+    Link_Script::i().Now_Stage_Index = c.stage;
+    vq::GameObject* object = vq::Templates::Instantiate("5_Zombie/1");
+    ASSERT_NE(object, nullptr);
+    ZOMBIE_Script* zombie = object->GetComponent<ZOMBIE_Script>();
+    zombie->MAX_HP = c.max_hp;
+    zombie->Power = c.power;
+    ZOMBIE_INIT_INFO info;
+    info.Zombie_Level = c.stage;
+    info.GamePlay_Script = GamePlay;
+    info.Player_Script = Player;
+    info.Target_Transform = &Player_OJ->transform();
+    zombie->Zombie_Init(info);
+    EXPECT_NEAR(zombie->NOW_HP, c.expected_hp, 1e-3f);
+    EXPECT_NEAR(zombie->MAX_HP, c.expected_hp, 1e-3f);
+    EXPECT_NEAR(zombie->Power, c.expected_power, 1e-3f);
+    EXPECT_TRUE(zombie->Operation_Check);
+    EXPECT_EQ(zombie->Zombie_Move_State, ZOMBIE_MOVE_STATE::DIRECT_INIT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ZombieStrength,
+                         ::testing::Values(Strength_Case{1, 100, 10, 55, 10},       // early stages are softened
+                                           Strength_Case{10, 100, 10, 190, 11.8f},  // 100 × 1.9 × 1.0
+                                           Strength_Case{11, 100, 10, 200, 12},     // no softening past 10
+                                           Strength_Case{51, 100, 10, 600, 20}));   // power doubles at 51
+
+TEST_F(ZombieYard, EveryKindLoadsWithItsPartsAndAnimationStates) {
+    for (int kind = 1; kind <= 10; ++kind) {
+        vq::GameObject* object = vq::Templates::Instantiate("5_Zombie/" + std::to_string(kind));
+        ASSERT_NE(object, nullptr) << kind;
+        ZOMBIE_Script* zombie = object->GetComponent<ZOMBIE_Script>();
+        ASSERT_NE(zombie, nullptr) << kind;
+        EXPECT_EQ(zombie->Index, kind);
+        ASSERT_NE(zombie->Raycast_Check_Box_OJ, nullptr) << kind;
+        EXPECT_NE(zombie->Raycast_Check_Box_OJ->transform().Find("Head_Shot_Zone"), nullptr) << kind;
+        EXPECT_EQ(zombie->Ragdoll_Class.size(), 7u) << kind;
+        for (const auto& [name, part] : zombie->Ragdoll_Class) {
+            ASSERT_NE(part.Rigid_Body, nullptr) << kind << " " << name;
+            EXPECT_TRUE(part.Rigid_Body->isKinematic()) << kind << " " << name;
+        }
+        ASSERT_NE(zombie->Zombie_Animator, nullptr) << kind;
+        for (int hash : zombie->Zombie_Idel_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
+        for (int hash : zombie->Zombie_Move_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
+        for (int hash : zombie->Zombie_Atk_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
+        for (int hash : zombie->Zombie_Damage_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
+        for (int hash : zombie->Die_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
+        EXPECT_EQ(zombie->Zombie_Animator->GetInteger("Idle_Index"), static_cast<int>(zombie->Zombie_Idel_Index) + 1);
+        EXPECT_EQ(zombie->Animator_Script.size(), 21u) << kind;
+        for (ANIMATOR_Script* relay : zombie->Animator_Script) EXPECT_EQ(relay->Zombie_Script.Get(), zombie);
+        EXPECT_LE(zombie->Atk_Damage_Event_Time, 1.0f) << kind << ": the blow must land inside the attack clip";
+    }
+    EXPECT_EQ(Log_Count("[error]"), 0);
+}
+
+}  // namespace
