@@ -43,6 +43,10 @@ void APP_PLAY_TIME_Script::App_Play_Time_Init() {
     vq::log::Info("APP_PLAY_TIME_Script: started, " + std::to_string(static_cast<int>(Today_Minute)) + " minutes counted today");
 }
 
+void APP_PLAY_TIME_Script::OnDestroy() {
+    if (Operation_Check) Date_Save();
+}
+
 void APP_PLAY_TIME_Script::App_Play_Time_Operation() {
     if (!Operation_Check) return;
     const float frame = vq::Time::unscaledDeltaTime();

@@ -12,6 +12,8 @@ public:
     static APP_PLAY_TIME_Script& i();
 
     void Update() override { App_Play_Time_Operation(); }
+    /// A normal quit keeps the minutes since the last periodic save.
+    void OnDestroy() override;
 
     void App_Play_Time_Init();
     /// The counting step, once per frame with the frame's real time.

@@ -1,9 +1,20 @@
 #include "services/analytics/UPDATE_REWORD_UI_Script.h"
 
+#include "app/Link_Script.h"
 #include "menus/MENU_UI.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UiText.h"
+#include "services/analytics/VERSION_CHECK_Script.h"
 
 VQ_REGISTER_COMPONENT(UPDATE_REWORD_UI_Script);
+
+namespace {
+constexpr int kBodyTextIndex = 21074;
+}
+
+void UPDATE_REWORD_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
+    Body_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Body_Text");
+}
 
 void UPDATE_REWORD_UI_Script::Awake() {
     MENU_UI::Listen_Buttons(*this, [this](const std::string& name) { Button_Up_Event(name); });
@@ -21,6 +32,7 @@ void UPDATE_REWORD_UI_Script::Update() {
 void UPDATE_REWORD_UI_Script::UI_Init(Delegate_Void Del_Void) {
     Initialised = true;
     UI_Exit_Del = std::move(Del_Void);
+    MENU_UI::Set_Text(Body_Text, Link_Script::i().String_Format(Link_Script::i().Text_Data(kBodyTextIndex), VERSION_CHECK_Script::Update_Reword_Gold));
     MENU_UI::To_Front(*this);
 }
 

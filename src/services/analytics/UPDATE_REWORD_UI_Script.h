@@ -6,8 +6,13 @@
 #include "app/Delegates.h"
 #include "platform/scene/Component.h"
 
+namespace vq {
+class UiText;
+}
+
 class UPDATE_REWORD_UI_Script : public vq::Component {
 public:
+    void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -18,5 +23,6 @@ public:
 
 private:
     Delegate_Void UI_Exit_Del;
+    vq::UiText* Body_Text = nullptr;  ///< the sentence naming the reward
     bool Initialised = false;
 };

@@ -6,8 +6,13 @@
 #include "app/Delegates.h"
 #include "platform/scene/Component.h"
 
+namespace vq {
+class UiText;
+}
+
 class UPDATE_UI_Script : public vq::Component {
 public:
+    void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -21,5 +26,6 @@ private:
     void Close();
 
     Delegate_Void UI_Exit_Del;
+    vq::UiText* Body_Text = nullptr;  ///< the sentence naming the reward
     bool Initialised = false;
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kMarker = "Current Version";
 constexpr std::size_t kWindow = 100;
-constexpr int kRewardGold = 20;
 // A lookup answer nested deeper than this is no store's answer; it is not parsed at all.
 constexpr int kMaxJsonDepth = 64;
 
@@ -101,6 +100,8 @@ void VERSION_CHECK_Script::Version_Check_Start(bool _Debug_Check) {
     Debug_Check = _Debug_Check;
     Update_OK_Check = false;
     Update_Reword_Get_Check = false;
+    StopAllRoutines();
+    Request.reset();
     if (!Link_Script::i().Network_Connect_Check()) {
         vq::log::Info("VERSION_CHECK_Script: started offline, no store check in this run");
         return;
@@ -110,7 +111,7 @@ void VERSION_CHECK_Script::Version_Check_Start(bool _Debug_Check) {
 }
 
 void VERSION_CHECK_Script::Get_Reword_Save() {
-    USER_SAVE_DATA_Script::i().User_Gold += kRewardGold;
+    USER_SAVE_DATA_Script::i().User_Gold += VERSION_CHECK_Script::Update_Reword_Gold;
     USER_SAVE_DATA_Script::i().Player_Data_Save();
 }
 
@@ -153,7 +154,7 @@ void VERSION_CHECK_Script::Version_Compare(const STORE_VERSION& Store) {
         Update_Button_Check_Save(false);
         Update_Reword_Get_Check = true;
         Get_Reword_Save();
-        vq::log::Info("VERSION_CHECK_Script: updated from the store, " + std::to_string(kRewardGold) + " gold paid");
+        vq::log::Info("VERSION_CHECK_Script: updated from the store, " + std::to_string(VERSION_CHECK_Script::Update_Reword_Gold) + " gold paid");
         return;
     }
     Update_OK_Check = *code < Store.Main + Store.Sub;

@@ -23,6 +23,9 @@ struct STORE_VERSION {
 
 class VERSION_CHECK_Script : public vq::Component {
 public:
+    /// The gold paid once after updating from the store.
+    static constexpr int Update_Reword_Gold = 20;
+
     static VERSION_CHECK_Script& i();
     ~VERSION_CHECK_Script() override;
 
