@@ -1,0 +1,42 @@
+#pragma once
+// A bot that plays the game the way a person does: it only looks at the screen and the world
+// (active objects, the view camera, the interface's texts) and only acts through the input
+// layer (touches, keys and presses of buttons by their object names). Deterministic for a
+// given --seed. It lives on a surviving object and picks its job from the scene on show.
+//
+// Settings that steer it (--set NAME=VALUE):
+//   autoplay.goal_stage   after clearing this stage it goes home, shops and quits (0: never)
+//   autoplay.fight        false: stands still and never shoots (to lose on purpose)
+//   autoplay.retry_limit  game overs in a row before it goes home instead of retrying
+#include <memory>
+#include <string>
+
+#include "platform/core/Random.h"
+#include "platform/scene/Component.h"
+
+class AUTOPLAY_HANDS;
+class AUTOPLAY_STAGE;
+class AUTOPLAY_MENU;
+
+class AUTOPLAY_Script : public vq::Component {
+public:
+    AUTOPLAY_Script();
+    ~AUTOPLAY_Script() override;
+
+    void Awake() override;
+    void Update() override;
+
+    /// The bot's own random source, seeded from --seed.
+    vq::Random& Random() { return Bot_Random; }
+
+    int Goal_Stage = 0;
+    bool Fight = true;
+    int Retry_Limit = 3;
+
+private:
+    vq::Random Bot_Random;
+    std::unique_ptr<AUTOPLAY_HANDS> Hands;
+    std::unique_ptr<AUTOPLAY_STAGE> Stage;
+    std::unique_ptr<AUTOPLAY_MENU> Menu;
+    std::string Scene_Name;
+};
