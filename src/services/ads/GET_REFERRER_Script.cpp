@@ -6,17 +6,6 @@
 #include "services/analytics/FIREBASE_SDK_Script.h"
 #include "services/platform/VKL_PLUGIN_Script.h"
 
-namespace {
-
-// The analytics service logs events once it offers them; until then the log keeps the event.
-template <typename Analytics>
-void Log_Event(Analytics& analytics, const std::string& name) {
-    if constexpr (requires { analytics.Firebase_LogEvent(name); }) analytics.Firebase_LogEvent(name);
-    else vq::log::Info("GET_REFERRER_Script: analytics event " + name);
-}
-
-}  // namespace
-
 GET_REFERRER_Script& GET_REFERRER_Script::i() {
     GET_REFERRER_Script& check = vq::SingleComponent<GET_REFERRER_Script>("GET_REFERRER_Script");
     s_Instance = &check;
@@ -80,7 +69,8 @@ void GET_REFERRER_Script::Referrer_Receive() {
             event = Firebase_Event[n];
             break;
         }
-    Log_Event(FIREBASE_SDK_Script::i(), event);
+    Debug_Log("install event " + event);
+    FIREBASE_SDK_Script::i().Firebase_LogEvent(event);
 }
 
 void GET_REFERRER_Script::Debug_Log(const std::string& line) const {
