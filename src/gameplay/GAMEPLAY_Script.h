@@ -11,6 +11,7 @@
 #include "gameplay/GAME_STATE.h"
 #include "gameplay/ZOMBIE_INIT_INFO.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "weapons/WEAPON_TYPE.h"
 
 namespace vq {
@@ -35,6 +36,7 @@ public:
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -95,7 +97,8 @@ public:
     std::vector<vq::GameObject*> Respawn_Point_OJ;
     GAMEPLAY_UI_Script* GamePlay_UI_Script = nullptr;
     PLAYER_Script* Player_Script = nullptr;
-    std::map<int, ZOMBIE_Script*> Zombie_Script;
+    /// Spawned and not yet removed, dying ones included; a handle reads null once its object is gone.
+    std::map<int, vq::Ref<ZOMBIE_Script>> Zombie_Script;
 
 private:
     TUTORIAL_UI_Script* Tutorial_UI_Script = nullptr;

@@ -8,7 +8,7 @@ import os
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 HALF = 20.0           # the arena is 40 x 40 m
-PLAYER_START = [0, 0, -12]
+PLAYER_START = [0, 1, -12]   # the player stands with its body centre 1 m up
 
 
 def solid(name, pos, scale, color, mesh="box", rot=(0, 0, 0), collide=True):
@@ -44,7 +44,7 @@ def arena(theme):
 # Cover every map shares in shape (so spawn points stay hidden and the player can circle),
 # dressed differently per theme: two long blocks in front of the far spawns, side blocks.
 COVER = [((-11, 13), (8, 2.6, 1.2)), ((11, 13), (8, 2.6, 1.2)), ((-15, -4), (1.2, 2.6, 6)),
-         ((15, -4), (1.2, 2.6, 6)), ((0, 3), (3, 1.4, 3)), ((-7, -16), (5, 2.6, 1)), ((7, -16), (5, 2.6, 1))]
+         ((15, -4), (1.2, 2.6, 6)), ((0, 3), (3, 1.8, 3)), ((-7, -16), (5, 2.6, 1)), ((7, -16), (5, 2.6, 1))]
 SPAWNS = [(-16, 17), (16, 17), (-18, -4), (18, -4), (-12, -18.5), (12, -18.5), (0, 18)]
 
 
@@ -189,7 +189,7 @@ def player_object():
         return {"name": "Player", "template": "3_Player_Prefab/Player", "position": PLAYER_START, "rotation": [0, 0, 0]}
     # Until the player template exists: a stand-in with the eye camera where the player stands.
     return {"name": "Player", "position": PLAYER_START, "children": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, 0],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0.6, 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.1, "far": 120}]}]}
 
 

@@ -15,7 +15,8 @@ GOLD = [1.0, 0.84, 0.25, 1]
 RED = [0.9, 0.22, 0.18, 1]
 WHITE = [1, 1, 1, 1]
 GREY = [0.32, 0.34, 0.36, 1]
-WEAPON_ROWS = 6   # one row per weapon the player carries
+WEAPON_ROWS = 17  # one row per weapon the player carries
+WEAPON_COLUMNS = 3
 
 
 def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=None):
@@ -27,6 +28,7 @@ def rect(anchor_min, anchor_max, size, pos=(0, 0), pivot=None):
 
 
 def box(name, r, color, radius=14, children=(), active=True, extra=()):
+    """A dark rounded panel; `extra` adds components after its rectangle and image."""
     o = {"name": name, "components": [r, {"type": "UiImage", "color": color, "cornerRadius": radius, "raycastTarget": False},
                                       *extra], "children": list(children)}
     if not active:
@@ -80,7 +82,8 @@ def banners():
 
 def ready_and_clear():
     return [
-        box("Ready_Panel", rect((0, 0.5), (1, 0.5), (0, 160), (0, 60)), PANEL, radius=0, active=False, children=[
+        box("Ready_Panel", rect((0, 0.5), (1, 0.5), (0, 160), (0, 60)), PANEL, radius=0, active=False,
+            extra=[{"type": "UI_AUTO_HIDE_Script", "Hide_Seconds": 1.2}], children=[
             label("Ready_Text", rect((0.5, 0.5), (0.5, 0.5), (600, 90), (0, 20)), 72, GREEN, 20130),
             label("Go_Text", rect((0.5, 0.5), (0.5, 0.5), (600, 50), (0, -50)), 36, WHITE, 20131)]),
         box("Clear_Panel", rect((0, 0.5), (1, 0.5), (0, 180), (0, 60)), PANEL, radius=0, active=False, children=[
@@ -115,26 +118,47 @@ def game_over():
             button("GO_Retry_Button", (120, 70), (200, 70), GREEN, 20137, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)])])
 
 
+WEAPON_WINDOW = "GamePlay_UI/Weapon_Change_Panel/Weapon_Change_Window"
+
+
+def weapon_names():
+    """The carried weapons' names in the player's order, from the weapon templates."""
+    names = []
+    for index in range(10000, 10000 + WEAPON_ROWS):
+        path = os.path.join(ROOT, "assets", "3_Player_Prefab", "Weapon", f"{index}.json")
+        name = str(index)
+        if os.path.exists(path):
+            for component in json.load(open(path)).get("components", []):
+                name = component.get("Weapon_Name", name)
+        names.append(name)
+    return names
+
+
+WEAPON_NAMES = weapon_names()
+
+
 def weapon_row(n):
-    y = -140 - (n - 1) * 66
+    column, line = (n - 1) % WEAPON_COLUMNS, (n - 1) // WEAPON_COLUMNS
+    x, y = (column - 1) * 320, -150 - line * 64
     name = f"List_Button_{n}"
+    path = f"{WEAPON_WINDOW}/{name}"
     return {"name": name, "components": [
-        rect((0.5, 1), (0.5, 1), (620, 58), (0, y)), {"type": "UiImage", "color": [1, 1, 1, 0.07], "cornerRadius": 12, "raycastTarget": True},
+        rect((0.5, 1), (0.5, 1), (308, 56), (x, y)), {"type": "UiImage", "color": [1, 1, 1, 0.07], "cornerRadius": 12, "raycastTarget": True},
         {"type": "Button_Script", "Panel_Transform": "GamePlay_UI", "Sound_Index": 1},
-        {"type": "WEAPON_CHANGE_LIST_Script", "Select_Img_OJ": f"{name}/Select_Img", "Weapon_Img": f"{name}/Weapon_Img",
-         "Lock_Img_OJ": f"{name}/Lock_Img", "Weapon_Name_Text": f"{name}/Weapon_Name_Text"}],
+        {"type": "WEAPON_CHANGE_LIST_Script", "Select_Img_OJ": f"{path}/Select_Img", "Weapon_Img": f"{path}/Weapon_Img",
+         "Lock_Img_OJ": f"{path}/Lock_Img", "Weapon_Name_Text": f"{path}/Weapon_Name_Text"}],
         "children": [
             box("Select_Img", fill((6, 6)), [0.45, 0.85, 0.2, 0.35], radius=14, active=False),
-            box("Weapon_Img", rect((0, 0.5), (0, 0.5), (120, 40), (80, 0)), [0.22, 0.24, 0.26, 1], radius=8),
-            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (300, 44), (300, 0)), 26, WHITE, text=f"Weapon {n}", align="MiddleLeft"),
-            box("Lock_Img", rect((1, 0.5), (1, 0.5), (150, 40), (-90, 0)), [0.5, 0.1, 0.1, 0.85], radius=10, active=False,
-                children=[label("Lock_Text", fill((0, 0)), 22, WHITE, 20033)])]}
+            box("Weapon_Img", rect((0, 0.5), (0, 0.5), (64, 36), (42, 0)), [0.22, 0.24, 0.26, 1], radius=8),
+            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (200, 40), (186, 0)), 22, WHITE, text=WEAPON_NAMES[n - 1], align="MiddleLeft"),
+            box("Lock_Img", rect((1, 0.5), (1, 0.5), (96, 32), (-54, 0)), [0.5, 0.1, 0.1, 0.85], radius=10, active=False,
+                children=[label("Lock_Text", fill((0, 0)), 18, WHITE, 20033)])]}
 
 
 def weapon_change():
     rows = [weapon_row(n) for n in range(1, WEAPON_ROWS + 1)]
     return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
-        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (680, 640)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (1000, 640)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
             label("Weapon_Change_Title", rect((0.5, 1), (0.5, 1), (600, 60), (0, -45)), 40, GREEN, 20141),
             label("Weapon_Change_Hint", rect((0.5, 1), (0.5, 1), (600, 36), (0, -92)), 22, WHITE, 21095),
             *rows,
@@ -142,7 +166,7 @@ def weapon_change():
 
 
 def screens():
-    rows = [f"GamePlay_UI/Weapon_Change_Panel/Weapon_Change_Window/List_Button_{n}" for n in range(1, WEAPON_ROWS + 1)]
+    rows = [f"{WEAPON_WINDOW}/List_Button_{n}" for n in range(1, WEAPON_ROWS + 1)]
     return {"name": "GamePlay_UI", "components": [
         fill((0, 0)),
         {"type": "GAMEPLAY_UI_Script",
