@@ -419,8 +419,17 @@ void ZOMBIE_Script::Arrow_UI_Operation() {
     if (player && player->Zombie_LookAt_OJ) {
         vq::Transform& look = player->Zombie_LookAt_OJ->transform();
         look.LookAt(position);
-        arrow->transform().SetLocalRotation(vq::Quat::Euler(0, 0, -look.localEulerAngles().y));
+        const float yaw = look.localEulerAngles().y;
+        arrow->transform().SetLocalRotation(vq::Quat::Euler(0, 0, -yaw));
+        Arrow_Ring_Place(yaw);
     }
+}
+
+void ZOMBIE_Script::Arrow_Ring_Place(float yaw) {
+    if (!Arrow_UI_Img || &Arrow_UI_Img->gameObject() == Arrow_UI_OJ.Get()) return;
+    const float radians = yaw * vq::kDeg2Rad;
+    Arrow_UI_Img->transform().SetLocalPosition(
+        {Arrow_Ring_Radius.x * std::sin(radians), Arrow_Ring_Radius.y * std::cos(radians), 0});
 }
 
 bool ZOMBIE_Script::Camera_Front_Check(vq::Vec3 OJ_World_Pos) {

@@ -19,6 +19,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "player/ZOMBIE_TARGET.h"
 #include "weapons/WEAPON_TYPE.h"
 #include "zombies/STATE_MACHINE.h"
 
@@ -61,7 +62,7 @@ enum class ANI_IDEL_INDEX : int { IDEL_1 = 0, IDEL_2 = 1, IDEL_3 = 2 };
 enum class ANI_MOVE_INDEX : int { MOVE_1 = 0, MOVE_2 = 1, MOVE_3 = 2, MOVE_4 = 3, MOVE_5 = 4, MOVE_6 = 5 };
 enum class ANI_ATK_INDEX : int { ATK_1 = 0, ATK_2 = 1, ATK_3 = 2, ATK_4 = 3 };
 
-class ZOMBIE_Script : public vq::Component {
+class ZOMBIE_Script : public vq::Component, public ZOMBIE_HIT_RECEIVER {
 public:
     /// One ragdoll part, keyed by its object's name.
     class RAGDOLL_CLASS {
@@ -78,6 +79,8 @@ public:
     static constexpr float SetDestination_Interval = 0.3f;
     static constexpr float Damage_Wait_MAX_Time = 1.0f;
     static constexpr float Destroy_MAX_Time = 2.0f;
+    /// Half-axes, in the canvas's reference units, of the ring the arrow's image runs on.
+    static constexpr vq::Vec2 Arrow_Ring_Radius{560, 290};
 
     ZOMBIE_Script();
     ~ZOMBIE_Script() override;
@@ -90,7 +93,10 @@ public:
     // Called by others.
     void Zombie_Init(const ZOMBIE_INIT_INFO& Zombie_Init_Info);
     void Zombi_Hit_Operation(float Damage, bool Critical_Check, bool HeadShot_Check, vq::Vec3 Start_Pos, vq::Vec3 Target_Pos,
-                             WEAPON_TYPE Weapon_Type);
+                             WEAPON_TYPE Weapon_Type) override;
+    // What the player's shots read of the zombie they hit.
+    float Hit_Receiver_HP() const override { return NOW_HP; }
+    int Hit_Receiver_ID() const override { return Make_ID_Count; }
     void Bullet_Hit_Operation(vq::Vec3 Hit_Pos);
     void Zombie_Stop_Init(bool Stop_Check);
     void Animator_OnStateUpdate(STATE_MACHINE State_Machine, const vq::AnimatorStateInfo& stateInfo, float Ani_Playing_Time);
@@ -169,6 +175,8 @@ public:
 
 private:
     bool Target_Alive() const { return Target_Transform && Target_Life; }
+    /// Puts the arrow's image on a ring near the screen's edge, on the side the zombie is.
+    void Arrow_Ring_Place(float yaw);
     std::unique_ptr<ZombieHitFlash> Hit_Flash;
     vq::Ref<vq::GameObject> Target_Life;  // the target node's object, to notice its removal
 };

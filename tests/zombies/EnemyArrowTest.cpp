@@ -18,6 +18,8 @@ protected:
     static bool Shown(const ZOMBIE_Script& zombie) { return zombie.Arrow_UI_OJ && zombie.Arrow_UI_OJ->activeSelf(); }
     static float Alpha(const ZOMBIE_Script& zombie) { return zombie.Arrow_UI_Img->color().a; }
     static float Turn(const ZOMBIE_Script& zombie) { return zombie.Arrow_UI_OJ->transform().localEulerAngles().z; }
+    /// Where on its ring around the screen's centre the arrow's image sits.
+    static vq::Vec3 On_Ring(const ZOMBIE_Script& zombie) { return zombie.Arrow_UI_Img->transform().localPosition(); }
     /// A point on the floor at `depth` ahead whose eye point projects `pixels` right of the left edge.
     vq::Vec3 At_Left_Edge(float depth, float pixels) const {
         vq::Vec3 eye{0, Player_Height, depth};
@@ -49,6 +51,8 @@ TEST_F(EnemyArrow, ShownBehindTheCameraThoughItProjectsIntoTheScreen) {
     EXPECT_TRUE(Shown(*zombie));
     EXPECT_LE(zombie->Screen_Pos.z, 0);
     EXPECT_NEAR(Turn(*zombie), 180, 0.5f) << "straight behind: the arrow points down";
+    EXPECT_NEAR(On_Ring(*zombie).x, 0, 0.5f);
+    EXPECT_NEAR(On_Ring(*zombie).y, -ZOMBIE_Script::Arrow_Ring_Radius.y, 0.5f) << "at the bottom edge";
 }
 
 TEST_F(EnemyArrow, WallHidesAZombieButAnotherZombieDoesNot) {
@@ -87,6 +91,8 @@ TEST_F(EnemyArrow, TurnsTowardsTheZombieAroundThePlayer) {
     ZOMBIE_Script* left = Still_Zombie({-9, 0, 0}, 2);
     EXPECT_NEAR(Turn(*right), 270, 0.5f) << "a quarter turn clockwise on screen";
     EXPECT_NEAR(Turn(*left), 90, 0.5f);
+    EXPECT_NEAR(On_Ring(*right).x, ZOMBIE_Script::Arrow_Ring_Radius.x, 0.5f) << "at the right edge";
+    EXPECT_NEAR(On_Ring(*left).x, -ZOMBIE_Script::Arrow_Ring_Radius.x, 0.5f) << "at the left edge";
     Player_OJ->transform().SetEulerAngles({0, 90, 0});  // the player turns to face the first one
     Frames(1);
     EXPECT_FALSE(Shown(*right));
