@@ -11,12 +11,6 @@
 
 FIREBASE_SDK_Script& FIREBASE_SDK_Script::i() { return vq::SingleComponent<FIREBASE_SDK_Script>("FIREBASE_SDK_Script"); }
 
-void FIREBASE_SDK_Script::OnDestroy() {
-    if (!Firebase_Available_Check) return;
-    vq::PushClient::Shared().SetTokenHandler({});
-    vq::PushClient::Shared().SetMessageHandler({});
-}
-
 void FIREBASE_SDK_Script::Firebase_Init(bool _Debug_Check) {
     Debug_Check = _Debug_Check;
     if (!vq::net::IsReachable()) {
@@ -35,8 +29,9 @@ void FIREBASE_SDK_Script::Firebase_Init(bool _Debug_Check) {
                 return;
             }
             vq::PushClient& push = vq::PushClient::Shared();
-            push.SetTokenHandler([self](const std::string& token) { self->OnTokenReceived("push", token); });
-            push.SetMessageHandler([self](const vq::PushMessage& message) { self->OnMessageReceived(message.from, message); });
+            const bool debug = self->Debug_Check;
+            push.SetTokenHandler([debug](const std::string&) { Token_Received(debug, "push"); });
+            push.SetMessageHandler([debug](const vq::PushMessage& message) { Message_Received(debug, message.from, message); });
             push.Start();
             self->Firebase_Available_Check = true;
             if (self->Debug_Check) vq::log::Info("FIREBASE_SDK_Script: analytics and push are ready");
@@ -93,12 +88,18 @@ void FIREBASE_SDK_Script::Firebase_SubscribeAsync_Init(bool Check) {
     if (Debug_Check) vq::log::Info(std::string("FIREBASE_SDK_Script: ") + (Check ? "subscribed to " : "unsubscribed from ") + topic);
 }
 
-void FIREBASE_SDK_Script::OnTokenReceived(const std::string&, const std::string&) {
-    if (Debug_Check) vq::log::Info("FIREBASE_SDK_Script: push registration token received");
+void FIREBASE_SDK_Script::OnTokenReceived(const std::string& sender, const std::string&) const { Token_Received(Debug_Check, sender); }
+
+void FIREBASE_SDK_Script::OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived) const {
+    Message_Received(Debug_Check, sender, MessageReceived);
 }
 
-void FIREBASE_SDK_Script::OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived) {
-    if (Debug_Check) {
+void FIREBASE_SDK_Script::Token_Received(bool Debug, const std::string& sender) {
+    if (Debug) vq::log::Info("FIREBASE_SDK_Script: push registration token received from " + sender);
+}
+
+void FIREBASE_SDK_Script::Message_Received(bool Debug, const std::string& sender, const vq::PushMessage& MessageReceived) {
+    if (Debug) {
         vq::log::Info("FIREBASE_SDK_Script: push message " + std::to_string(MessageReceived.id) + " from " + sender);
         for (const auto& [key, value] : MessageReceived.data) vq::log::Info("FIREBASE_SDK_Script: push data " + key + " = " + value);
     }

@@ -20,8 +20,6 @@ class FIREBASE_SDK_Script : public vq::Component {
 public:
     static FIREBASE_SDK_Script& i();
 
-    void OnDestroy() override;
-
     void Firebase_Init(bool _Debug_Check);
     /// Online, ready and on a device.
     bool Event_Available_Check() const;
@@ -38,14 +36,17 @@ public:
     void Firebase_SetUserProperty_Event(FIREBASE_PUSH_TYPE Push_Type, FIREBASE_PUSH_PROPERTY Push_Property);
     void Firebase_SubscribeAsync_Init(bool Check);
 
-    /// The messaging client's handlers; they run on the client's thread.
-    void OnTokenReceived(const std::string& sender, const std::string& token);
-    void OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived);
+    /// The messaging client's events; the client raises them on its own thread.
+    void OnTokenReceived(const std::string& sender, const std::string& token) const;
+    void OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived) const;
 
     /// The entries whose key and value both read as decimal 32-bit integers, in order.
     static std::vector<std::pair<int, int>> Gift_Pairs(const vq::PushData& data);
 
 private:
+    // What the handlers do; they hold no reference to the service, which may go away first.
+    static void Token_Received(bool Debug, const std::string& sender);
+    static void Message_Received(bool Debug, const std::string& sender, const vq::PushMessage& MessageReceived);
     void Send(const std::string& Event_Name, const std::vector<vq::AnalyticsParameter>& parameters);
 
     bool Debug_Check = true;

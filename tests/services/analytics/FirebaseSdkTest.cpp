@@ -128,6 +128,17 @@ TEST_F(FirebaseSdk, NumericPushEntriesBecomeGiftsOnTheMainThread) {
     EXPECT_FALSE(none.Gift_Check) << "the word entry was ignored";
 }
 
+TEST_F(FirebaseSdk, AMessageArrivingAfterTheServiceWentAwayIsStillStored) {
+    Start_Analytics();
+    vq::World::Main().Destroy(&FIREBASE_SDK_Script::i().gameObject());
+    Frames(1);
+    push->Deliver(Message({{"4", "2"}}));
+    Settle();
+    FIREBASE_GIFT_DATA gift = FIREBASE_GIFT_Script::Firebase_Gift_Load();
+    EXPECT_TRUE(gift.Gift_Check);
+    EXPECT_EQ(std::make_pair(gift.Gift_Index, gift.Gift_Value), std::make_pair(4, 2));
+}
+
 TEST_F(FirebaseSdk, OnlyPairsOfDecimalIntegersCount) {
     struct Case {
         const char* key;
