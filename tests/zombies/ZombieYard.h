@@ -50,7 +50,7 @@ protected:
         Wall = Static_Box("Wall", {0, 1.5f, 15}, {12, 3, 0.5f});
         Wall->SetTag("Wall");
         vq::NavigationSystem::Instance().BuildForScene(
-            "Zombie_Test_Yard_" + std::to_string(::getpid()),
+            "Zombie_Test_Yard",
             *vq::Json::Parse(R"({"navigation": {"agentRadius": 0.4, "agentHeight": 1.8, "agentMaxClimb": 0.4}})"));
         vq::GameObject* canvas = vq::World::Main().CreateObject("Canvas");
         canvas->AddComponent<vq::Canvas>();
