@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Tween_Effect_Script.h"
+#include "data/SAVE_Script.h"
 #include "menus/APP_QUIT_Script.h"
 #include "menus/GUN_SHOP_Script.h"
 #include "menus/MAINMENU_UI_Script.h"
@@ -23,8 +24,11 @@ protected:
         return *panel;
     }
 
+    /// Stages 1 to `last` cleared, written with one flush.
     static void Clear_Through(int last) {
-        for (int stage = 1; stage <= last; ++stage) Stage_State(stage, STAGE_SAVE_STATE::CLEAR);
+        for (int stage = 1; stage <= last; ++stage)
+            SAVE_Script::SaveData(USER_SAVE_DATA_Script::Stage_Key(stage), static_cast<int>(STAGE_SAVE_STATE::CLEAR));
+        SAVE_Script::SaveData_Record();
     }
 
     /// The mark each entry shows: 'C' cleared, 'U' playable, 'L' locked.
