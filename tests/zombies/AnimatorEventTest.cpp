@@ -3,10 +3,12 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
+#include "platform/components/ParticleEmitter.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "zombies/ANIMATOR_EVENT_Script.h"
 #include "zombies/Auto_Destroy_Script.h"
+#include "zombies/Particle_Event.h"
 #include "zombies/ZombieYard.h"
 
 namespace {
@@ -110,6 +112,21 @@ TEST_F(AnimatorEvent, EffectLeavesFiveSecondsAfterItsFirstFrameByDefault) {
     EXPECT_TRUE(alive);
     Frames(3);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(AnimatorEvent, ParticleEventPlaysTheListedSystemByNumber) {
+    vq::GameObject* object = Build(R"([{"name": "Spitter", "components": [
+      {"type": "Particle_Event", "Parent_Particle_OJ": ["Spit_Fx", "Drool_Fx"]}],
+      "children": [
+        {"name": "Spit_Fx", "components": [{"type": "ParticleSystem", "count": 12, "lifetime": 1}]},
+        {"name": "Drool_Fx", "components": [{"type": "ParticleSystem", "count": 4, "lifetime": 1}]}]}])");
+    auto* spit = object->transform().Find("Spit_Fx")->gameObject().GetComponent<vq::ParticleEmitter>();
+    auto* drool = object->transform().Find("Drool_Fx")->gameObject().GetComponent<vq::ParticleEmitter>();
+    EXPECT_TRUE(object->SendMessage("Particle_Play", vq::Json(1)));
+    EXPECT_FALSE(spit->IsAlive());
+    EXPECT_TRUE(drool->IsAlive());
+    object->GetComponent<Particle_Event>()->Particle_Play(2);
+    EXPECT_EQ(Log_Count("[Spitter] Particle_Play: no particle system at index 2"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A lethal hit: reported once, the body goes limp and is pushed by the weapon, and it leaves
 // the scene two seconds later.
+#include "platform/components/MeshRenderer.h"
 #include "zombies/ZombieYard.h"
 
 namespace {
@@ -81,6 +82,29 @@ TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt
     EXPECT_GT(pushed_drift, 0.3f) << "pushed away from the knife";
     EXPECT_LT(std::abs(dropped_drift), pushed_drift / 2) << "equal points give no push";
     EXPECT_LT(dropped->Ragdoll_Class.at("Head").Transform_OJ->position().y, 1.0f) << "the body fell";
+}
+
+TEST_F(ZombieYard, LauncherKillBlowsThePartsAwayFromTheBlast) {
+    ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8}, 180, 1);
+    Frames(2);
+    vq::Transform& head = *zombie->Ragdoll_Class.at("Head").Transform_OJ;
+    const vq::Vec3 start = head.position();
+    const vq::Vec3 blast = zombie->transform().position() + vq::Vec3{0, 0.5f, -1.0f};
+    zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, blast, WEAPON_TYPE::ROCKET_LAUNCHER);
+    Frames(20);
+    EXPECT_GT(head.position().z - start.z, 0.3f) << "thrown away from the blast";
+    EXPECT_GT(head.position().y, start.y - 0.2f) << "lifted rather than dropped";
+}
+
+TEST_F(ZombieYard, HitFlashesTheBodyForAMoment) {
+    ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8}, 180, 1);
+    Frames(2);
+    vq::MeshRenderer* shirt = zombie->gameObject().transform().Find("Hips/Chest/Shirt")->gameObject().GetComponent<vq::MeshRenderer>();
+    const vq::Color authored = shirt->color();
+    zombie->Zombi_Hit_Operation(1, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
+    EXPECT_GT(shirt->color().r, authored.r + 0.2f);
+    Frames(12);
+    EXPECT_EQ(shirt->color(), authored);
 }
 
 }  // namespace
