@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/Autoplay_Install.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/components/AudioSystem.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         });
     }
 
+    if (options.autoplay) Autoplay_Install();
     vq::SceneManager::LoadScene(options.scene.empty() ? kBootScene : options.scene);
     long frames = engine.Run(options);
     vq::UiSystem::Instance().SetSpriteResolver(nullptr);

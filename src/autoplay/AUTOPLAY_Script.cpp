@@ -1,0 +1,49 @@
+#include "autoplay/AUTOPLAY_Script.h"
+
+#include "autoplay/AUTOPLAY_HANDS.h"
+#include "autoplay/AUTOPLAY_MENU.h"
+#include "autoplay/AUTOPLAY_STAGE.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+// Its own stream, apart from the game's: the bot's choices never shift the game's draws.
+constexpr std::uint64_t Bot_Stream = 0x5eedb07ULL;
+
+}  // namespace
+
+AUTOPLAY_Script::AUTOPLAY_Script()
+    : Hands(std::make_unique<AUTOPLAY_HANDS>()),
+      Stage(std::make_unique<AUTOPLAY_STAGE>(*this, *Hands)),
+      Menu(std::make_unique<AUTOPLAY_MENU>(*this, *Hands, *Stage)) {}
+
+AUTOPLAY_Script::~AUTOPLAY_Script() = default;
+
+void AUTOPLAY_Script::Awake() {
+    const vq::EngineOptions& options = vq::Engine::Main().options();
+    Bot_Random.Seed(options.seed.value_or(1) ^ Bot_Stream);
+    Goal_Stage = vq::settings::GetInt("autoplay.goal_stage", 0);
+    Fight = vq::settings::GetBool("autoplay.fight", true);
+    Retry_Limit = vq::settings::GetInt("autoplay.retry_limit", 3);
+    Stage->Last_Stage = options.stage > 0 ? options.stage : 1;
+    vq::log::Info("autoplay: playing, goal stage " + std::to_string(Goal_Stage) + (Fight ? "" : ", not fighting"));
+}
+
+void AUTOPLAY_Script::Update() {
+    Hands->Frame();
+    const std::string& scene = vq::SceneManager::activeSceneName();
+    bool in_map = scene.rfind("Map_Scene_", 0) == 0;
+    if (scene != Scene_Name) {
+        Scene_Name = scene;
+        if (in_map) Stage->Enter();
+        else Menu->Enter();
+        Hands->Lift_All();
+    }
+    float dt = vq::Time::unscaledDeltaTime();
+    if (in_map) Stage->Frame(dt);
+    else if (scene == "1_MainMenu_Scene") Menu->Frame(dt);
+}

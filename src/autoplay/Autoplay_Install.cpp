@@ -1,0 +1,6 @@
+#include "autoplay/Autoplay_Install.h"
+
+#include "autoplay/AUTOPLAY_Script.h"
+#include "platform/scene/SingleComponent.h"
+
+void Autoplay_Install() { vq::SingleComponent<AUTOPLAY_Script>("AUTOPLAY_Script"); }
