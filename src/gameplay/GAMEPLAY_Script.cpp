@@ -34,6 +34,8 @@ VQ_REGISTER_COMPONENT(GAMEPLAY_Script);
 namespace {
 
 GAMEPLAY_Script* Playing = nullptr;
+// The stage this scene plays, kept for the exit report: the hub may be gone by then.
+int Playing_Stage = 0;
 
 const STAGE_DATA_CLASS* Stage_Record(int Stage_Index) {
     auto found = ALLDATA::STAGE_DATA.find(Stage_Index);
@@ -91,7 +93,7 @@ void GAMEPLAY_Script::Start() {
 
 void GAMEPLAY_Script::OnDestroy() {
     // The saved total, read back from the store: what the next scene will find.
-    vq::log::Info("GAMEPLAY_Script: leaving stage " + std::to_string(Link_Script::i().Now_Stage_Index) + " in state " +
+    vq::log::Info("GAMEPLAY_Script: leaving stage " + std::to_string(Playing_Stage) + " in state " +
                   std::to_string(static_cast<int>(GamePlay_State)) + ", saved coins " + std::to_string(SAVE_Script::LoadData_Get_Int("User_Coin")));
     if (Playing == this) Playing = nullptr;
 }
@@ -214,7 +216,8 @@ void GAMEPLAY_Script::GamePlay_Init() {
     Mission_HP_UP_ITEM_Count = 0;
     Mission_Sub_Weapon_Kill_Count = 0;
     Result_AD_View_Check = false;
-    int total = Stage_Zombie_Total(Link_Script::i().Now_Stage_Index);
+    Playing_Stage = Link_Script::i().Now_Stage_Index;
+    int total = Stage_Zombie_Total(Playing_Stage);
     Zombie_Remain_Count = total;
     Zombie_Make_Count = total;
 }

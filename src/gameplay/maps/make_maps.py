@@ -186,7 +186,11 @@ def exists(resource):
 
 def player_object():
     if exists("3_Player_Prefab/Player"):
-        return {"name": "Player", "template": "3_Player_Prefab/Player", "position": PLAYER_START, "rotation": [0, 0, 0]}
+        # The zombies find the player by a ray that must meet a collider tagged "Player"; the
+        # character controller is none, so a trigger box of the body's size goes with it.
+        return {"name": "Player", "template": "3_Player_Prefab/Player", "position": PLAYER_START, "rotation": [0, 0, 0],
+                "children": [{"name": "Zombie_Target_Box", "tag": "Player", "components": [
+                    {"type": "BoxCollider", "size": [0.7, 1.8, 0.7], "isTrigger": True, "navigation": False}]}]}
     # Until the player template exists: a stand-in with the eye camera where the player stands.
     return {"name": "Player", "position": PLAYER_START, "children": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0.6, 0],

@@ -96,7 +96,7 @@ def result():
         box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
-            label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (110, -110)), 32, WHITE, text="1", align="MiddleLeft"),
+            label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (122, -110)), 32, WHITE, text="1", align="MiddleLeft"),
             box("Reward_Row", rect((0.5, 1), (0.5, 1), (520, 80), (0, -185)), [1, 1, 1, 0.06], children=[
                 label("Reward_Caption", rect((0, 0.5), (0, 0.5), (200, 50), (120, 0)), 28, WHITE, 20139),
                 label("Result_Coin_Text", rect((1, 0.5), (1, 0.5), (260, 60), (-150, 0)), 48, AMBER, text="0", align="MiddleRight")]),
@@ -150,9 +150,9 @@ def weapon_row(n):
         "children": [
             box("Select_Img", fill((6, 6)), [0.45, 0.85, 0.2, 0.35], radius=14, active=False),
             box("Weapon_Img", rect((0, 0.5), (0, 0.5), (64, 36), (42, 0)), [0.22, 0.24, 0.26, 1], radius=8),
-            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (200, 40), (186, 0)), 22, WHITE, text=WEAPON_NAMES[n - 1], align="MiddleLeft"),
-            box("Lock_Img", rect((1, 0.5), (1, 0.5), (96, 32), (-54, 0)), [0.5, 0.1, 0.1, 0.85], radius=10, active=False,
-                children=[label("Lock_Text", fill((0, 0)), 18, WHITE, 20033)])]}
+            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (150, 40), (157, 0)), 20, WHITE, text=WEAPON_NAMES[n - 1], align="MiddleLeft"),
+            box("Lock_Img", rect((1, 0.5), (1, 0.5), (70, 26), (-40, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
+                children=[label("Lock_Text", fill((0, 0)), 15, WHITE, 20033)])]}
 
 
 def weapon_change():
