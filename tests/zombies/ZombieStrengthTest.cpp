@@ -69,3 +69,29 @@ TEST_F(ZombieYard, EveryKindLoadsWithItsPartsAndAnimationStates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZombieYard, BareOrBadlyAuthoredZombieRunsItsLifeWithoutCrashing) {
+    auto document = std::make_shared<const vq::Json>(*vq::Json::Parse(R"([{"name": "Bare", "components": [
+      {"type": "ZOMBIE_Script", "MAX_HP": 40, "Zombie_Atk_Type": 7, "Zombie_Move_Index": -1,
+       "Raycast_Check_Box_OJ": "Nowhere", "Ragdoll_OJ": ["Limb"]}],
+      "children": [{"name": "Limb"}]}])"));
+    auto built = vq::Templates::Build(vq::World::Main(), document, document->AsArray(), nullptr);
+    ASSERT_EQ(built.size(), 1u);
+    ZOMBIE_Script* zombie = built.front()->GetComponent<ZOMBIE_Script>();
+    EXPECT_EQ(zombie->Zombie_Atk_Type, ZOMBIE_ATK_TYPE::APPROACH);
+    EXPECT_EQ(zombie->Zombie_Move_Index, ANI_MOVE_INDEX::MOVE_1);
+    EXPECT_EQ(Log_Count("Zombie_Atk_Type 7 is out of range"), 1);
+    EXPECT_EQ(Log_Count("[Bare] ragdoll part Limb has no Rigidbody"), 1);
+    ZOMBIE_INIT_INFO info;
+    info.Zombie_Level = 1;
+    zombie->Zombie_Init(info);  // no controller, player or target
+    Frames(10);
+    zombie->Zombi_Hit_Operation(100, false, false, {}, {}, WEAPON_TYPE::SHOTGUN);
+    vq::Ref<vq::GameObject> body(built.front());
+    Frames(130);
+    EXPECT_FALSE(body);
+}
+
+}  // namespace
