@@ -23,6 +23,7 @@ constexpr float Hurt_Health = 45;
 constexpr float Knife_Reach = 1.8f;
 constexpr float Crowd_Radius = 3.5f;
 constexpr float Thumb_Reach = 40.0f;
+constexpr float Meet_Distance = 9.0f;
 
 float Screen_W() { return static_cast<float>(vq::Screen::width()); }
 float Screen_H() { return static_cast<float>(vq::Screen::height()); }
@@ -183,7 +184,9 @@ void AUTOPLAY_STAGE::Combat(float dt) {
     if (aim_error < tolerance && Hands.Down(TURN) && Turn_Rest_Frames == 0) Hands.Hold(FIRE, "Shot_Button");
     else Hands.Lift(FIRE);
 
+    // Back away when crowded, go to meet a lone zombie that is still far off.
     if (crowd >= 2 || distance < 1.0f) Walk({Bot.Random().Range(-0.5f, 0.5f), -1});
+    else if (distance > Meet_Distance && aim_error < 10.0f) Walk({0, 1});
     else Walk({});
     Use_Items(around_target, distance, aim_error, crowd, dt);
 }

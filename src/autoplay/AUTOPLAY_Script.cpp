@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {
@@ -29,6 +30,7 @@ void AUTOPLAY_Script::Awake() {
     Goal_Stage = vq::settings::GetInt("autoplay.goal_stage", 0);
     Fight = vq::settings::GetBool("autoplay.fight", true);
     Retry_Limit = vq::settings::GetInt("autoplay.retry_limit", 3);
+    Hands_Off = vq::settings::GetBool("autoplay.hands_off", false);
     Stage->Last_Stage = options.stage > 0 ? options.stage : 1;
     vq::log::Info("autoplay: playing, goal stage " + std::to_string(Goal_Stage) + (Fight ? "" : ", not fighting"));
 }
@@ -37,13 +39,25 @@ void AUTOPLAY_Script::Update() {
     Hands->Frame();
     const std::string& scene = vq::SceneManager::activeSceneName();
     bool in_map = scene.rfind("Map_Scene_", 0) == 0;
-    if (scene != Scene_Name) {
-        Scene_Name = scene;
+    // A scene shown anew (a retry loads the same one again) has a canvas of its own.
+    vq::GameObject* canvas = AUTOPLAY_HANDS::Visible("Canvas");
+    if (canvas != Scene_Canvas.Get()) {
+        Scene_Canvas = vq::Ref<vq::GameObject>(canvas);
         if (in_map) Stage->Enter();
         else Menu->Enter();
         Hands->Lift_All();
     }
+    Tell_Front_Panel();
+    if (Hands_Off) return;
     float dt = vq::Time::unscaledDeltaTime();
     if (in_map) Stage->Frame(dt);
     else if (scene == "1_MainMenu_Scene") Menu->Frame(dt);
+}
+
+void AUTOPLAY_Script::Tell_Front_Panel() {
+    vq::GameObject* front = AUTOPLAY_HANDS::Front_Panel();
+    std::string name = front ? front->name() : "";
+    if (name == Front_Panel_Name) return;
+    Front_Panel_Name = name;
+    if (!name.empty()) vq::log::Info("autoplay: on top " + name + " at frame " + std::to_string(vq::Time::frameCount()));
 }

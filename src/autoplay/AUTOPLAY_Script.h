@@ -8,11 +8,13 @@
 //   autoplay.goal_stage   after clearing this stage it goes home, shops and quits (0: never)
 //   autoplay.fight        false: stands still and never shoots (to lose on purpose)
 //   autoplay.retry_limit  game overs in a row before it goes home instead of retrying
+//   autoplay.hands_off    true: only watches, and logs each panel that comes on top
 #include <memory>
 #include <string>
 
 #include "platform/core/Random.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class AUTOPLAY_HANDS;
 class AUTOPLAY_STAGE;
@@ -32,11 +34,15 @@ public:
     int Goal_Stage = 0;
     bool Fight = true;
     int Retry_Limit = 3;
+    bool Hands_Off = false;
 
 private:
+    void Tell_Front_Panel();
+
     vq::Random Bot_Random;
+    std::string Front_Panel_Name;
     std::unique_ptr<AUTOPLAY_HANDS> Hands;
     std::unique_ptr<AUTOPLAY_STAGE> Stage;
     std::unique_ptr<AUTOPLAY_MENU> Menu;
-    std::string Scene_Name;
+    vq::Ref<vq::GameObject> Scene_Canvas;  // the canvas of the scene on show
 };
