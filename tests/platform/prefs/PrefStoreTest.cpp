@@ -132,19 +132,29 @@ TEST(PrefStore, KillDuringBigFlushesLeavesOneWholeState) {
     std::mt19937 random(12345);
     int lastGeneration = 0;
     for (int round = 0; round < 30; ++round) {
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(flushed[0]);
             PrefStore store(folder.Path());
             for (int generation = store.GetInt("generation") + 1;; ++generation) {
                 store.SetInt("generation", generation);
                 for (int k = 0; k < kKeys; ++k)
                     store.SetString("key" + std::to_string(k), std::to_string(generation) + padding);
                 store.Flush();
+                if (write(flushed[1], "f", 1) != 1) _exit(1);
             }
         }
+        close(flushed[1]);
+        // Every other round lets one flush finish first, so that however slow the machine is,
+        // some kills land in the middle of a later flush.
+        char byte = 0;
+        if (round % 2 == 1) ASSERT_EQ(read(flushed[0], &byte, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
         kill(pid, SIGKILL);
+        close(flushed[0]);
         int status = 0;
         waitpid(pid, &status, 0);
 
