@@ -151,7 +151,9 @@ TEST(PrefStore, KillDuringBigFlushesLeavesOneWholeState) {
         // Every other round lets one flush finish first, so that however slow the machine is,
         // some kills land in the middle of a later flush.
         char byte = 0;
-        if (round % 2 == 1) ASSERT_EQ(read(flushed[0], &byte, 1), 1);
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(flushed[0], &byte, 1), 1);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 60000)(random)));
         kill(pid, SIGKILL);
         close(flushed[0]);
