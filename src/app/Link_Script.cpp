@@ -35,28 +35,11 @@
 #include "services/analytics/VERSION_CHECK_Script.h"
 #include "services/platform/VKL_PLUGIN_Script.h"
 
-// The dialogs' own scripts come with the menus; until a dialog's script exists its panel is
-// placed without being initialised.
-#if __has_include("menus/REVIEW_UI_Script.h")
-#include "menus/REVIEW_UI_Script.h"
-#define VQ_HAS_REVIEW_UI 1
-#endif
-#if __has_include("menus/OPTION_UI_Script.h")
 #include "menus/OPTION_UI_Script.h"
-#define VQ_HAS_OPTION_UI 1
-#endif
-#if __has_include("menus/UPDATE_UI_Script.h")
-#include "menus/UPDATE_UI_Script.h"
-#define VQ_HAS_UPDATE_UI 1
-#endif
-#if __has_include("menus/UPDATE_REWORD_UI_Script.h")
-#include "menus/UPDATE_REWORD_UI_Script.h"
-#define VQ_HAS_UPDATE_REWORD_UI 1
-#endif
-#if __has_include("menus/TUTORIAL_UI_Script.h")
+#include "menus/REVIEW_UI_Script.h"
 #include "menus/TUTORIAL_UI_Script.h"
-#define VQ_HAS_TUTORIAL_UI 1
-#endif
+#include "services/analytics/UPDATE_REWORD_UI_Script.h"
+#include "services/analytics/UPDATE_UI_Script.h"
 
 namespace {
 
@@ -243,42 +226,29 @@ vq::GameObject* Link_Script::APP_QUIT_Panel() { return Template_Load(Common_Pref
 
 vq::GameObject* Link_Script::REVIEW_Panel() {
     vq::GameObject* panel = Template_Load(MainMenu_Prefab, "REVIEW_UI_Panel");
-#ifdef VQ_HAS_REVIEW_UI
     if (panel)
         if (auto* script = panel->GetComponent<REVIEW_UI_Script>()) script->UI_Init(nullptr);
-#endif
     return panel;
 }
 
 vq::GameObject* Link_Script::Option_UI_Panel(OPTION_TYPE Option_Type, Delegate_Object Del_Object) {
     vq::GameObject* panel = Template_Load(MainMenu_Prefab, "OPTION_UI_Panel");
-#ifdef VQ_HAS_OPTION_UI
     if (panel)
         if (auto* script = panel->GetComponent<OPTION_UI_Script>()) script->UI_Init(Option_Type, std::move(Del_Object));
-#else
-    (void)Option_Type;
-    (void)Del_Object;
-#endif
     return panel;
 }
 
 vq::GameObject* Link_Script::Update_UI_Panel() {
     vq::GameObject* panel = Template_Load(MainMenu_Prefab, "UPDATE_UI_Panel");
-#ifdef VQ_HAS_UPDATE_UI
     if (panel)
         if (auto* script = panel->GetComponent<UPDATE_UI_Script>()) script->UI_Init(nullptr);
-#endif
     return panel;
 }
 
 vq::GameObject* Link_Script::Update_Reword_UI_Panel(Delegate_Void Del_Void) {
     vq::GameObject* panel = Template_Load(MainMenu_Prefab, "UPDATE_REWORD_UI_Panel");
-#ifdef VQ_HAS_UPDATE_REWORD_UI
     if (panel)
         if (auto* script = panel->GetComponent<UPDATE_REWORD_UI_Script>()) script->UI_Init(std::move(Del_Void));
-#else
-    (void)Del_Void;
-#endif
     return panel;
 }
 
@@ -288,16 +258,11 @@ TUTORIAL_UI_Script* Link_Script::Tutorial_Panel(TUTORIAL_KIND Tutorial_Kind, Del
         return nullptr;
     }
     vq::GameObject* panel = Template_Load(Tutorial_Prefab, "TUTORIAL_UI_GAMEPLAY_Panel");
-#ifdef VQ_HAS_TUTORIAL_UI
     if (panel)
         if (auto* script = panel->GetComponent<TUTORIAL_UI_Script>()) {
             script->UI_Init(std::move(UI_Exit_Del));
             return script;
         }
-#else
-    (void)panel;
-    (void)UI_Exit_Del;
-#endif
     return nullptr;
 }
 
