@@ -12,7 +12,7 @@ ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 HIPS = "Hips"
 CHEST = "Hips/Chest"
-HEAD = "Hips/Chest/Head"
+HEAD = "Hips/Chest/Head_Shot_Zone"
 ARM_L = "Hips/Chest/Arm_L"
 ARM_R = "Hips/Chest/Arm_R"
 LEG_L = "Hips/Leg_L"
@@ -242,8 +242,9 @@ def body(k):
                                 "startSize": 0.12, "endSize": 0.03, "startColor": k["spit"] + [1],
                                 "endColor": k["spit"] + [0], "gravity": 6, "blend": "additive" if k["ranged"] else "alpha",
                                 "playOnAwake": False}]}
-    head = part("Head", [0, torso + 0.03, 0], {"type": "SphereCollider", "radius": head_r, "center": [0, head_r, 0],
-                                               "navigation": False},
+    # The head is its own ragdoll part and the collider head shots look for by name.
+    head = part("Head_Shot_Zone", [0, torso + 0.03, 0], {"type": "SphereCollider", "radius": head_r * 1.15,
+                                                         "center": [0, head_r, 0], "navigation": False},
                 3, cone("Chest", [0, 0, 0], [0, 1, 0], 35, 25), head_meshes, [mouth_fx])
 
     def arm_part(side):
@@ -280,26 +281,24 @@ def body(k):
     hips_meshes = [mesh("Belt", "box", [0, 0.02, 0], [w * 0.95, 0.2, depth * 0.95], dark)]
     hips = part("Hips", [0, hips_h, 0], box([w * 0.95, 0.22, depth * 0.95], [0, 0.02, 0]), 10, None, hips_meshes,
                 [chest, leg_part("L"), leg_part("R")])
-    return hips, hips_h + torso + 0.1 + head_r * 2
+    return hips
 
 
 def zombie(n, k):
-    hips, height = body(k)
+    hips = body(k)
     s = k["scale"]
     hit_w = k["width"] + 0.25
-    hit_h = height * (0.75 if k["idle"] == 3 else 1.0)
-    head_y = height - k["head"] - (0.55 if k["idle"] == 3 else 0)
-    hit_box = {"name": "Hit_Box", "layer": "Zombie_Raycast_Check",
-               "components": [box([hit_w, hit_h - 0.1, k["depth"] + 0.25], [0, (hit_h - 0.1) / 2, 0])],
-               "children": [{"name": "Head_Shot_Zone", "layer": "Zombie_Raycast_Check",
-                             "position": [0, head_y, 0.1 if k["idle"] == 3 else 0],
-                             "components": [{"type": "SphereCollider", "radius": k["head"] * 1.25, "navigation": False}]}]}
+    shoulders = k["leg"] + 0.06 + 0.08 + k["torso"] * 0.85
+    hit_h = shoulders * (0.7 if k["idle"] == 3 else 1.0)
+    # The body up to the shoulders: the head stays out of it so that head shots reach the head.
+    hit_box = {"name": "Hit_Box", "layer": "Zombie",
+               "components": [box([hit_w, hit_h, k["depth"] + 0.25], [0, hit_h / 2, 0])]}
     stats = {"type": "ZOMBIE_Script", "Index": n, "MAX_HP": k["hp"], "Power": k["power"], "Move_Speed": k["speed"],
              "Animator_Speed": k["ani"], "Atk_Distance": k["reach"], "Atk_Between_MAX_Time": k["cool"],
              "Atk_Damage_Event_Time": k["hit"], "Zombie_Atk_Type": 1 if k["ranged"] else 0,
              "Zombie_Idel_Index": k["idle"] - 1, "Zombie_Move_Index": k["move"] - 1, "Zombie_Atk_Index": k["atk"] - 1,
              "Raycast_Check_Box_OJ": "Hit_Box",
-             "Ragdoll_OJ": ["Hips", "Chest", "Head", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]}
+             "Ragdoll_OJ": ["Hips", "Chest", "Head_Shot_Zone", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]}
     return {
         "name": f"Zombie_Kind_{n}", "tag": "Zombie", "layer": "Zombie", "scale": [s, s, s],
         "components": [

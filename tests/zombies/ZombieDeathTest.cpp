@@ -81,13 +81,13 @@ TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt
     const float dropped_drift = dropped_chest.position().z - dropped_start.z;
     EXPECT_GT(pushed_drift, 0.3f) << "pushed away from the knife";
     EXPECT_LT(std::abs(dropped_drift), pushed_drift / 2) << "equal points give no push";
-    EXPECT_LT(dropped->Ragdoll_Class.at("Head").Transform_OJ->position().y, 1.0f) << "the body fell";
+    EXPECT_LT(dropped->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position().y, 1.0f) << "the body fell";
 }
 
 TEST_F(ZombieYard, LauncherKillBlowsThePartsAwayFromTheBlast) {
     ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8}, 180, 1);
     Frames(2);
-    vq::Transform& head = *zombie->Ragdoll_Class.at("Head").Transform_OJ;
+    vq::Transform& head = *zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ;
     const vq::Vec3 start = head.position();
     const vq::Vec3 blast = zombie->transform().position() + vq::Vec3{0, 0.5f, -1.0f};
     zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, blast, WEAPON_TYPE::ROCKET_LAUNCHER);

@@ -48,7 +48,7 @@ TEST_F(ZombieYard, EveryKindLoadsWithItsPartsAndAnimationStates) {
         ASSERT_NE(zombie, nullptr) << kind;
         EXPECT_EQ(zombie->Index, kind);
         ASSERT_NE(zombie->Raycast_Check_Box_OJ, nullptr) << kind;
-        EXPECT_NE(zombie->Raycast_Check_Box_OJ->transform().Find("Head_Shot_Zone"), nullptr) << kind;
+        EXPECT_EQ(zombie->Ragdoll_Class.count("Head_Shot_Zone"), 1u) << kind << ": the head is a part of its own";
         EXPECT_EQ(zombie->Ragdoll_Class.size(), 7u) << kind;
         for (const auto& [name, part] : zombie->Ragdoll_Class) {
             ASSERT_NE(part.Rigid_Body, nullptr) << kind << " " << name;
@@ -93,5 +93,41 @@ TEST_F(ZombieYard, BareOrBadlyAuthoredZombieRunsItsLifeWithoutCrashing) {
     Frames(130);
     EXPECT_FALSE(body);
 }
+
+}  // namespace
+
+namespace {
+
+struct Shot_Case {
+    int kind;
+    float height_share;  // of the zombie's standing height the shot aims at
+    const char* expected;
+};
+
+class PlayersShot : public ZombieYard, public ::testing::WithParamInterface<Shot_Case> {};
+
+// The player's shot rays pass "Zombie_Raycast_Check" and stop at the first collider; the body
+// must be found there, and the head by its collider's name.
+TEST_P(PlayersShot, FindsTheBodyAndTheHeadOfEveryBuild) {
+    const Shot_Case& c = GetParam();
+    ZOMBIE_Script* zombie = Spawn(c.kind, {0, 0, 6});
+    zombie->Zombie_Stop_Init(true);
+    Frames(2);
+    // The head's middle, one head radius above its neck pivot.
+    const vq::Vec3 head = zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->TransformPoint({0, 0.15f, 0});
+    const vq::Vec3 eye{head.x, c.height_share * head.y, 0};
+    const auto mask = ~vq::layers::GetMask({"Zombie_Raycast_Check", "Player_Dont_Move_Block"});
+    auto hit = vq::Physics::Raycast(eye, vq::Vec3{head.x, eye.y, head.z} - eye, vq::kInfiniteDistance, mask);
+    ASSERT_TRUE(hit) << "kind " << c.kind;
+    EXPECT_EQ(hit->gameObject().layer(), vq::layers::NameToLayer("Zombie")) << "kind " << c.kind;
+    EXPECT_EQ(ZOMBIE_TARGET::Of(hit->gameObject()).Make_ID_Count(), zombie->Make_ID_Count) << "kind " << c.kind;
+    EXPECT_EQ(hit->gameObject().name(), c.expected) << "kind " << c.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayersShot,
+                         ::testing::Values(Shot_Case{1, 0.6f, "Hit_Box"}, Shot_Case{1, 1.0f, "Head_Shot_Zone"},
+                                           Shot_Case{3, 1.0f, "Head_Shot_Zone"}, Shot_Case{4, 1.0f, "Head_Shot_Zone"},
+                                           Shot_Case{4, 0.5f, "Hit_Box"}, Shot_Case{6, 1.0f, "Head_Shot_Zone"},
+                                           Shot_Case{10, 1.0f, "Head_Shot_Zone"}, Shot_Case{10, 0.5f, "Hit_Box"}));
 
 }  // namespace
