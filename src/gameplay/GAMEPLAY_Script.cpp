@@ -186,6 +186,8 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_RESULT;
         break;
     case GAME_STATE::GAME_OVER_INIT:
+        vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " lost with " + std::to_string(Zombie_Remain_Count) +
+                      " zombies left");
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         if (GamePlay_UI_Script) GamePlay_UI_Script->GameOver_Panel_View();

@@ -26,6 +26,16 @@ TEST_F(Screens, StatusShowsHealthAndZombiesLeft) {
     EXPECT_EQ(ui->Zombie_Count_Text->text(), "x 12");
 }
 
+TEST_F(Screens, TheReadyPanelEndsItsOwnDisplay) {
+    Build_Stage(1);
+    Frames(2);
+    EXPECT_TRUE(ui->Ready_Panel_OJ->activeSelf());
+    Run_Seconds(1.0f);
+    EXPECT_TRUE(ui->Ready_Panel_OJ->activeSelf()) << "still shown as play begins";
+    Run_Seconds(0.3f);
+    EXPECT_FALSE(ui->Ready_Panel_OJ->activeSelf());
+}
+
 TEST_F(Screens, EachBannerShowsForOneSecond) {
     Build_Stage(1);
     Play();
