@@ -27,8 +27,8 @@ const std::map<std::string, std::string>& Default_Bindings() {
 }
 
 /// Frames without mouse motion after which the virtual turn thumb lifts, so that the next
-/// motion measures from where the view then looks.
-constexpr int Turn_Idle_Frames = 4;
+/// motion measures from where the view then looks; late enough for the view to have caught up.
+constexpr int Turn_Idle_Frames = 15;
 
 }  // namespace
 
@@ -84,10 +84,12 @@ void DESKTOP_INPUT_Script::Update() {
         Was_Playing = false;
         return;
     }
+    bool capturing_click = false;
     if (vq::Input::GetKeyDown(vq::Key::Escape)) {
         vq::DesktopHost::SetMouseCaptured(false);
         Captured_By_Us = false;
     } else if (!Was_Playing || (!vq::DesktopHost::mouseCaptured() && vq::Input::GetMouseButtonDown(vq::MouseButton::Left))) {
+        capturing_click = Was_Playing;
         vq::DesktopHost::SetMouseCaptured(true);
         Captured_By_Us = true;
     }
@@ -97,7 +99,8 @@ void DESKTOP_INPUT_Script::Update() {
                        (Held("forward") ? 1.0f : 0.0f) - (Held("back") ? 1.0f : 0.0f)};
     Move_Thumb(direction);
     Turn_Thumb(vq::DesktopHost::mouseCaptured() ? vq::Input::mouseDelta() : vq::Vec2{});
-    if (vq::DesktopHost::mouseCaptured()) Buttons();
+    // The click that takes the mouse back is not a shot.
+    if (vq::DesktopHost::mouseCaptured() && !capturing_click) Buttons();
 }
 
 void DESKTOP_INPUT_Script::Thumb(int Finger_ID, bool& Down, vq::Vec2 Anchor, vq::Vec2 Position) {
@@ -110,13 +113,16 @@ void DESKTOP_INPUT_Script::Thumb(int Finger_ID, bool& Down, vq::Vec2 Anchor, vq:
 }
 
 void DESKTOP_INPUT_Script::Move_Thumb(vq::Vec2 Direction) {
-    vq::Vec2 anchor{static_cast<float>(vq::Screen::width()) * 0.25f, static_cast<float>(vq::Screen::height()) * 0.5f};
+    vq::Vec2 screen{static_cast<float>(vq::Screen::width()), static_cast<float>(vq::Screen::height())};
+    vq::Vec2 anchor{screen.x * 0.25f, screen.y * 0.5f};
     if (Direction.x == 0 && Direction.y == 0) {
         if (Move_Down) Touches.push_back(vq::Touch{Move_Finger_ID, anchor, {}, vq::TouchPhase::Ended});
         Move_Down = false;
         return;
     }
-    Thumb(Move_Finger_ID, Move_Down, anchor, anchor + Direction * Move_Thumb_Reach);
+    // The same fraction of the screen on both axes, so that a diagonal walks at 45 degrees.
+    vq::Vec2 reach{Direction.x * screen.x * Move_Thumb_Reach, Direction.y * screen.y * Move_Thumb_Reach};
+    Thumb(Move_Finger_ID, Move_Down, anchor, anchor + reach);
 }
 
 void DESKTOP_INPUT_Script::Turn_Thumb(vq::Vec2 Mouse_Delta) {

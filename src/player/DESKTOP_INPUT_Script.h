@@ -19,8 +19,8 @@ public:
     /// Finger ids of the virtual thumbs, far from any real finger's.
     static constexpr int Move_Finger_ID = 9001;
     static constexpr int Turn_Finger_ID = 9002;
-    /// Pixels the virtual move thumb stands off its anchor.
-    static constexpr float Move_Thumb_Reach = 40.0f;
+    /// How far the virtual move thumb stands off its anchor, as a fraction of the screen.
+    static constexpr float Move_Thumb_Reach = 0.04f;
 
     void Awake() override;
     void Update() override;

@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace vq {
+class GameObject;
 class Transform;
-}
+}  // namespace vq
 
 class DONT_MOVE_BOX_Script : public vq::Component {
 public:
@@ -19,7 +21,7 @@ public:
 
 private:
     std::uint32_t Target_Layer = 0xffffffffu;
-    vq::Transform* Target_Transform = nullptr;
+    vq::Ref<vq::GameObject> Target_Transform;
     float Target_Limit_Ypos = 0;
     float Target_Correct_Ypos = 0;
 };

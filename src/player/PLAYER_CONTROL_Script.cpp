@@ -55,7 +55,7 @@ void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& 
     Jump_Button_OJ = context.Object(fields, "Jump_Button_OJ");
     Damage_Effect_OJ = context.Object(fields, "Damage_Effect_OJ");
     Auto_Shot_Check_Img_OJ = context.Object(fields, "Auto_Shot_Check_Img_OJ");
-    Player_Script = Component_Of<PLAYER_Script>(context, fields, "Player_Script");
+    Player_Script = vq::Ref<PLAYER_Script>(Component_Of<PLAYER_Script>(context, fields, "Player_Script"));
     Aim_Move_Distance_Now = fields.Get("Aim_Move_Distance_Now", Aim_Move_Distance_Now);
     Aim_Move_Distance_Target = fields.Get("Aim_Move_Distance_Target", Aim_Move_Distance_Target);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "player/AIM_COLOR_STATE.h"
 
 namespace vq {
@@ -58,7 +59,7 @@ public:
     vq::GameObject* Jump_Button_OJ = nullptr;
     vq::GameObject* Damage_Effect_OJ = nullptr;
     vq::GameObject* Auto_Shot_Check_Img_OJ = nullptr;
-    PLAYER_Script* Player_Script = nullptr;
+    vq::Ref<PLAYER_Script> Player_Script;
     float Aim_Move_Distance_Now = 20;
     float Aim_Move_Distance_Target = 20;
 

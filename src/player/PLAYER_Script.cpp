@@ -133,7 +133,7 @@ void PLAYER_Script::Player_Init(PLAYER_SCRIPT_DEL _Player_Script_Del) {
     if (!Player_Control_Script)
         if (vq::GameObject* hud = Link_Script::i().Template_Load(Player_Prefab, HUD_Template))
             Player_Control_Script = hud->GetComponent<PLAYER_CONTROL_Script>();
-    if (Player_Control_Script) Player_Control_Script->Player_Script = this;
+    if (Player_Control_Script) Player_Control_Script->Player_Script = vq::Ref<PLAYER_Script>(this);
     else vq::log::Error("PLAYER_Script: no combat HUD");
 
     Thumbs_And_Jump_Reset();

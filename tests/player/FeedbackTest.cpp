@@ -1,0 +1,132 @@
+// What the player sees of the fight: the HUD's counters, spread, buttons and flash, the camera
+// shake and the floating damage figures.
+#include <gtest/gtest.h>
+
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiText.h"
+#include "player/CAMERA_EFFECT_Script.h"
+#include "player/DAMAGE_NUM_Script.h"
+#include "player/PlayerFixture.h"
+
+namespace {
+
+class FeedbackTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        USER_SAVE_DATA_Script::i().User_HP_Plus = 3;
+        Start_Player();
+    }
+    vq::Transform& Camera() { return Player->Main_Camera_OJ->transform(); }
+};
+
+TEST_F(FeedbackTest, CountersShowTheWeaponInHandAndTheItems) {
+    Weapon().Magazine_NOW = 7;
+    Weapon().Totoal_Bullet = 120;
+    Frames(1);
+    EXPECT_EQ(Hud().Bullet_Text->text(), "7 / 120");
+    EXPECT_EQ(Hud().HP_Item_Count_Text->text(), "x3");
+    EXPECT_EQ(Hud().Grenade_Item_Count_Text->text(), "x" + std::to_string(Player->Grenade_Item_Count));
+}
+
+TEST_F(FeedbackTest, EachShotOpensTheCrosshairWhichClosesAgain) {
+    Hud().Aim_Move_Distance_Target = 20;
+    Hud().Aim_Move_Distance_Now = 20;
+    Weapon().Aim_Move_Distance_Plus = 10;
+    Player->Shot_Button_Event(true);
+    Frames(2);
+    Player->Shot_Button_Event(false);
+    // The HUD has already eased one frame back from 30.
+    EXPECT_NEAR(Hud().Aim_Move_Distance_Now, 20 + 10 * (1 - 5.0f / 60), 0.01f);
+    EXPECT_FLOAT_EQ(Hud().Aim_UP->localPosition().y, Hud().Aim_Move_Distance_Now);
+    Frames(11);
+    EXPECT_NEAR(Hud().Aim_Move_Distance_Now, 20 + 10.0f / 3, 0.5f) << "two thirds of the way back in 0.2 s";
+    EXPECT_FLOAT_EQ(Hud().Aim_LEFT->localPosition().x, -Hud().Aim_Move_Distance_Now);
+    EXPECT_FLOAT_EQ(Hud().Aim_DOWN->localPosition().y, -Hud().Aim_Move_Distance_Now);
+}
+
+TEST_F(FeedbackTest, SwitchingAutomaticFireOffStopsTheFireAndShowsTheButton) {
+    USER_SAVE_DATA_Script::i().Option_Auto_Shot = true;
+    Hud().Shot_Button_View_Init();
+    EXPECT_FALSE(Hud().Shot_Button_OJ->activeSelf());
+    EXPECT_TRUE(Hud().Auto_Shot_Check_Img_OJ->activeSelf());
+    Player->Shot_Button_Down_Check = true;
+    Hud().Button_Down_Event("Auto_Shot_Button");
+    EXPECT_FALSE(USER_SAVE_DATA_Script::i().Option_Auto_Shot);
+    EXPECT_FALSE(Player->Shot_Button_Down_Check);
+    EXPECT_TRUE(Hud().Shot_Button_OJ->activeSelf());
+    EXPECT_FALSE(Hud().Auto_Shot_Check_Img_OJ->activeSelf());
+}
+
+TEST_F(FeedbackTest, ButtonsReachThePlayerByName) {
+    Hud().Button_Down_Event("Shot_Button");
+    EXPECT_TRUE(Player->Shot_Button_Down_Check);
+    Hud().Button_Up_Event("Shot_Button");
+    EXPECT_FALSE(Player->Shot_Button_Down_Check);
+    Hud().Button_Down_Event("Knife_Button");
+    EXPECT_TRUE(Player->Knife_Button_Down_Check);
+    Hud().Button_Up_Event("Knife_Button");
+    EXPECT_FALSE(Player->Knife_Button_Down_Check);
+    Hud().Button_Down_Event("Zoom_In_Out_Button");
+    EXPECT_TRUE(Player->Zoom_Button_Down_Check);
+    Player->Player_Now_HP = 100;
+    Hud().Button_Down_Event("HP_UP_Button");
+    EXPECT_EQ(Player->HP_UP_Item_Count, 3) << "a kit at full health changes nothing";
+    EXPECT_EQ(Hud().HP_Item_Count_Text->text(), "x3");
+    Hud().Button_Down_Event("Jump_Button");
+    EXPECT_TRUE(Player->Jump_Check);
+    Hud().Button_Down_Event("Weapon_Change_Button");
+    ASSERT_FALSE(Reports.empty());
+    EXPECT_EQ(Reports.back(), PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE);
+}
+
+TEST_F(FeedbackTest, TheDamageFlashShowsForAMomentAndShakesTheView) {
+    Hud().Damage_Effect_View();
+    EXPECT_TRUE(Hud().Damage_Effect_OJ->activeSelf());
+    Frames(5);
+    EXPECT_TRUE(Player->Camera_Effect_Script->Shaking());
+    Frames(15);
+    EXPECT_FALSE(Hud().Damage_Effect_OJ->activeSelf());
+    EXPECT_FALSE(Player->Camera_Effect_Script->Shaking());
+}
+
+TEST_F(FeedbackTest, ANewShakeReplacesTheOldAndTheCameraReturnsExactlyToRest) {
+    Player->Camera_Shake_Start(0.5f, 1.0f);
+    Frames(6);
+    EXPECT_NE(Camera().localEulerAngles(), vq::Vec3{});
+    Player->Camera_Shake_Start(0.1f, 0.5f);
+    Frames(7);
+    EXPECT_FALSE(Player->Camera_Effect_Script->Shaking()) << "the short shake ended the long one";
+    EXPECT_EQ(Camera().localRotation().x, 0);
+    EXPECT_EQ(Camera().localRotation().y, 0);
+    EXPECT_EQ(Camera().localRotation().z, 0);
+    EXPECT_EQ(Camera().localRotation().w, 1);
+}
+
+TEST_F(FeedbackTest, DamageFiguresRiseFadeAndGoInTheirColour) {
+    for (bool critical : {true, false}) {
+        vq::GameObject* panel = Link_Script::i().Template_Load("3_Player_Prefab/", "Damage_Num_OJ");
+        ASSERT_NE(panel, nullptr);
+        vq::Ref<vq::GameObject> alive(panel);
+        DAMAGE_NUM_Script* figure = panel->GetComponent<DAMAGE_NUM_Script>();
+        figure->Damage_Num_Init({500, 300, 0}, 154, critical);
+        vq::Vec3 start = figure->Screen_Position();
+        EXPECT_GE(start.x, 480 - 0.01f);
+        EXPECT_LE(start.x, 520 + 0.01f);
+        EXPECT_NEAR(start.y, 310, 0.01f);
+        EXPECT_NEAR(figure->Target_Position().y, 510, 0.01f);
+        EXPECT_EQ(figure->Damage_Num->text(), "154");
+        Frames(30);
+        EXPECT_GT(figure->Screen_Position().y, start.y + 50) << "rising";
+        EXPECT_NEAR(figure->Alpha(), 0.25f, 0.02f);
+        vq::Color colour = figure->Damage_Num->color();
+        EXPECT_EQ(colour.g, critical ? 0.0f : 1.0f);
+        EXPECT_NEAR(colour.a, figure->Alpha(), 1e-6f);
+        Frames(60);
+        EXPECT_TRUE(alive) << "still there at 1.5 s less a frame";
+        Frames(2);
+        EXPECT_FALSE(alive);
+    }
+}
+
+}  // namespace
