@@ -7,22 +7,17 @@
 #include "AtlasPacker.h"
 #include "ShapeRaster.h"
 #include "platform/json/Json.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "platform/render/Image.h"
 
 namespace ui_atlas {
 namespace {
 constexpr int kGap = 2;
 }
 
-std::string IndexJson(const std::vector<SpriteDef>& sprites, const std::vector<int>& rects) {
+std::string IndexJson(const std::vector<SpriteDef>& sprites, const std::vector<PixelRect>& rects) {
     vq::Json index;
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        vq::Json::Array rect;
-        for (int k = 0; k < 4; ++k) rect.emplace_back(rects[i * 4 + k]);
-        index.Set(sprites[i].name, vq::Json(std::move(rect)));
-    }
+    for (std::size_t i = 0; i < sprites.size() && i < rects.size(); ++i)
+        index.Set(sprites[i].name, vq::Json(vq::Json::Array(rects[i].begin(), rects[i].end())));
     vq::Json root;
     root.Set("sprites", index.IsNull() ? vq::Json(vq::Json::Object{}) : std::move(index));
     return root.Dump(1);
@@ -34,16 +29,16 @@ bool WriteAtlas(const std::string& root, const SpriteSheet& atlas, std::string& 
     const Packing packing = PackRects(sizes, kGap);
 
     const int width = std::max(packing.width, 1), height = std::max(packing.height, 1);
-    std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height * 4, 0);
-    std::vector<int> rects;
+    vq::Image picture{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+    std::vector<PixelRect> rects;
     for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
         const Bitmap bitmap = RasteriseSprite(atlas.sprites[i]);
         const PackedRect place = packing.places[i];
         for (int y = 0; y < bitmap.height; ++y) {
             std::copy_n(bitmap.Pixel(0, y), bitmap.width * 4,
-                        &picture[(static_cast<std::size_t>(place.y + y) * width + place.x) * 4]);
+                        &picture.rgba[(static_cast<std::size_t>(place.y + y) * width + place.x) * 4]);
         }
-        rects.insert(rects.end(), {place.x, place.y, bitmap.width, bitmap.height});
+        rects.push_back({place.x, place.y, bitmap.width, bitmap.height});
     }
 
     const std::filesystem::path base = std::filesystem::path(root) / atlas.atlas;
@@ -54,7 +49,7 @@ bool WriteAtlas(const std::string& root, const SpriteSheet& atlas, std::string& 
         return false;
     }
     const std::string pngPath = base.string() + ".png";
-    if (!stbi_write_png(pngPath.c_str(), width, height, 4, picture.data(), width * 4)) {
+    if (!picture.WritePng(pngPath)) {
         error = "cannot write " + pngPath;
         return false;
     }
