@@ -121,20 +121,22 @@ def game_over():
 WEAPON_WINDOW = "GamePlay_UI/Weapon_Change_Panel/Weapon_Change_Window"
 
 
-def weapon_names():
-    """The carried weapons' names in the player's order, from the weapon templates."""
-    names = []
+def weapons():
+    """The carried weapons' names and classes in the player's order, from the weapon templates."""
+    found = []
     for index in range(10000, 10000 + WEAPON_ROWS):
         path = os.path.join(ROOT, "assets", "3_Player_Prefab", "Weapon", f"{index}.json")
-        name = str(index)
+        name, kind = str(index), "RIFLE"
         if os.path.exists(path):
             for component in json.load(open(path)).get("components", []):
                 name = component.get("Weapon_Name", name)
-        names.append(name)
-    return names
+                kind = component.get("Weapon_Type", kind)
+        found.append((name, kind))
+    return found
 
 
-WEAPON_NAMES = weapon_names()
+WEAPONS = weapons()
+WEAPON_ATLAS = "100_Image/GamePlay"   # class silhouettes from tools/ui_atlas/sprites/gameplay.json
 
 
 def weapon_row(n):
@@ -149,8 +151,10 @@ def weapon_row(n):
          "Lock_Img_OJ": f"{path}/Lock_Img", "Weapon_Name_Text": f"{path}/Weapon_Name_Text"}],
         "children": [
             box("Select_Img", fill((6, 6)), [0.45, 0.85, 0.2, 0.35], radius=14, active=False),
-            box("Weapon_Img", rect((0, 0.5), (0, 0.5), (64, 36), (42, 0)), [0.22, 0.24, 0.26, 1], radius=8),
-            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (150, 40), (157, 0)), 20, WHITE, text=WEAPON_NAMES[n - 1], align="MiddleLeft"),
+            {"name": "Weapon_Img", "components": [rect((0, 0.5), (0, 0.5), (72, 27), (46, 0)),
+                                                  {"type": "UiImage", "atlas": WEAPON_ATLAS, "sprite": "weapon_" + WEAPONS[n - 1][1],
+                                                   "color": WHITE, "raycastTarget": False}]},
+            label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (150, 40), (157, 0)), 20, WHITE, text=WEAPONS[n - 1][0], align="MiddleLeft"),
             box("Lock_Img", rect((1, 0.5), (1, 0.5), (70, 26), (-40, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
                 children=[label("Lock_Text", fill((0, 0)), 15, WHITE, 20033)])]}
 
