@@ -6,8 +6,8 @@
 #include "autoplay/AUTOPLAY_HANDS.h"
 #include "platform/components/CameraComponent.h"
 #include "platform/components/Collider.h"
+#include "platform/components/Rigidbody.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiText.h"
 
@@ -23,14 +23,14 @@ std::optional<AUTOPLAY_VIEW> AUTOPLAY_EYES::View() {
 }
 
 std::vector<vq::Vec3> AUTOPLAY_EYES::Zombies() {
-    const int hit_box_layer = vq::layers::NameToLayer("Zombie_Raycast_Check");
     std::vector<vq::Vec3> standing;
     for (vq::GameObject* zombie : vq::World::Main().FindAllWithTag("Zombie")) {
         for (vq::Transform* child : zombie->transform().children()) {
             vq::GameObject& part = child->gameObject();
-            if (part.layer() != hit_box_layer || !part.activeInHierarchy()) continue;
+            // The hit box is the one collider that is no body part: it goes when the zombie falls.
             vq::Collider* box = part.GetComponent<vq::Collider>();
-            standing.push_back(box ? child->TransformPoint(box->center()) : child->position());
+            if (!box || part.GetComponent<vq::Rigidbody>() || !part.activeInHierarchy()) continue;
+            standing.push_back(child->TransformPoint(box->center()));
             break;
         }
     }

@@ -64,7 +64,11 @@ void AUTOPLAY_STAGE::Frame(float dt) {
 
 bool AUTOPLAY_STAGE::Screens(float dt) {
     int screen = 0;
-    if (AUTOPLAY_HANDS::Visible("Next_Button")) screen = 1;
+    vq::GameObject* front = AUTOPLAY_HANDS::Front_Panel();
+    // A dialog laid over the stage (the promotion of other games) is closed first.
+    vq::GameObject* dialog = front && AUTOPLAY_HANDS::Visible_In(*front, "Exit_Button") ? front : nullptr;
+    if (dialog) screen = 7;
+    else if (AUTOPLAY_HANDS::Visible("Next_Button")) screen = 1;
     else if (AUTOPLAY_HANDS::Visible("SR_MainMenu_Button")) screen = 2;
     else if (AUTOPLAY_HANDS::Visible("GO_Retry_Button")) screen = 3;
     else if (AUTOPLAY_HANDS::Visible("Weapon_Change_OK_Button")) screen = 4;
@@ -88,6 +92,7 @@ bool AUTOPLAY_STAGE::Screens(float dt) {
         case 3: Game_Over_Screen(); break;
         case 4: Weapon_Change_Screen(); break;
         case 5: Hands.Press("Continue_Button"); break;
+        case 7: Hands.Press_In(*dialog, "Exit_Button"); break;
         default: Hands.Press("OK_Button"); break;
     }
     return true;

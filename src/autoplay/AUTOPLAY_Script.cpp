@@ -24,6 +24,10 @@ AUTOPLAY_Script::AUTOPLAY_Script()
 
 AUTOPLAY_Script::~AUTOPLAY_Script() = default;
 
+void AUTOPLAY_Script::Count_Scenes() {
+    vq::SceneManager::AddSceneActivatedListener([](const std::string&, const vq::Json&) { ++Scenes_Shown; });
+}
+
 void AUTOPLAY_Script::Awake() {
     const vq::EngineOptions& options = vq::Engine::Main().options();
     Bot_Random.Seed(options.seed.value_or(1) ^ Bot_Stream);
@@ -39,10 +43,9 @@ void AUTOPLAY_Script::Update() {
     Hands->Frame();
     const std::string& scene = vq::SceneManager::activeSceneName();
     bool in_map = scene.rfind("Map_Scene_", 0) == 0;
-    // A scene shown anew (a retry loads the same one again) has a canvas of its own.
-    vq::GameObject* canvas = AUTOPLAY_HANDS::Visible("Canvas");
-    if (canvas != Scene_Canvas.Get()) {
-        Scene_Canvas = vq::Ref<vq::GameObject>(canvas);
+    // A scene shown anew (a retry loads the same one again).
+    if (Scenes_Shown != Scene_Seen) {
+        Scene_Seen = Scenes_Shown;
         if (in_map) Stage->Enter();
         else Menu->Enter();
         Hands->Lift_All();

@@ -14,7 +14,6 @@
 
 #include "platform/core/Random.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 
 class AUTOPLAY_HANDS;
 class AUTOPLAY_STAGE;
@@ -22,6 +21,9 @@ class AUTOPLAY_MENU;
 
 class AUTOPLAY_Script : public vq::Component {
 public:
+    /// Starts counting scene activations; once, before the first scene.
+    static void Count_Scenes();
+
     AUTOPLAY_Script();
     ~AUTOPLAY_Script() override;
 
@@ -39,10 +41,12 @@ public:
 private:
     void Tell_Front_Panel();
 
+    static inline long Scenes_Shown = 0;
+
     vq::Random Bot_Random;
     std::string Front_Panel_Name;
     std::unique_ptr<AUTOPLAY_HANDS> Hands;
     std::unique_ptr<AUTOPLAY_STAGE> Stage;
     std::unique_ptr<AUTOPLAY_MENU> Menu;
-    vq::Ref<vq::GameObject> Scene_Canvas;  // the canvas of the scene on show
+    long Scene_Seen = -1;  // which of the scenes shown the bot last set out in
 };

@@ -3,4 +3,7 @@
 #include "autoplay/AUTOPLAY_Script.h"
 #include "platform/scene/SingleComponent.h"
 
-void Autoplay_Install() { vq::SingleComponent<AUTOPLAY_Script>("AUTOPLAY_Script"); }
+void Autoplay_Install() {
+    AUTOPLAY_Script::Count_Scenes();
+    vq::SingleComponent<AUTOPLAY_Script>("AUTOPLAY_Script");
+}

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,16 @@ namespace e2e {
 struct RunResult {
     int exitCode = -1;
     std::string output;  // standard output and standard error
+
+    /// The lines that hold `needle`, in order.
+    std::vector<std::string> Lines(const std::string& needle) const {
+        std::vector<std::string> found;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);)
+            if (line.find(needle) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    bool Says(const std::string& needle) const { return output.find(needle) != std::string::npos; }
 };
 
 class Profile {
@@ -27,6 +39,13 @@ public:
     ~Profile() { std::filesystem::remove_all(folder_); }
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path prefs() const { return folder_ / "prefs.db"; }
+
+    /// Writes a file into the profile folder (an input script, say) and gives its path.
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::filesystem::path path = folder_ / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
 
     /// Runs the game with these arguments (after --profile) and waits for it.
     RunResult Run(const std::vector<std::string>& args) const {
@@ -59,6 +78,23 @@ public:
         }
         sqlite3_close(db);
         return value;
+    }
+
+    /// Overwrites a saved integer between two runs, as a player's earlier play would have left it.
+    bool Store(const std::string& key, long long value) const {
+        sqlite3* db = nullptr;
+        bool stored = false;
+        if (sqlite3_open_v2(prefs().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", -1, &stmt, nullptr) == SQLITE_OK) {
+                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int64(stmt, 2, value);
+                stored = sqlite3_step(stmt) == SQLITE_DONE;
+            }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return stored;
     }
 
 private:

@@ -1,0 +1,170 @@
+// The real program played by its autoplay bot, headless, from a fresh profile: what a player
+// who plays through the first stages, loses, retries and walks the menus would leave behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace {
+
+// Offline: no advertisement is offered or shown, so every run takes the same road.
+const std::vector<std::string> Quiet = {"--headless", "--autoplay", "--set", "net.offline=true"};
+
+std::vector<std::string> With(std::vector<std::string> more) {
+    std::vector<std::string> args = Quiet;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// Where a line holding `needle` first appears in the output, or npos.
+std::size_t At(const e2e::RunResult& run, const std::string& needle) { return run.output.find(needle); }
+
+long Frames_Run(const e2e::RunResult& run) {
+    std::vector<std::string> lines = run.Lines("ran ");
+    return lines.empty() ? -1 : std::stol(lines.back().substr(lines.back().find("ran ") + 4));
+}
+
+TEST(Autoplay, ClearsTheFirstTenStagesQuitsAndTheNextStartResumes) {
+    constexpr int Goal = 10;
+    e2e::Profile profile("campaign");
+    auto run = profile.Run(With({"--seed", "5", "--seconds", "900", "--set", "autoplay.goal_stage=" + std::to_string(Goal)}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The tutorial comes once, in the first stage, before anything is cleared.
+    ASSERT_EQ(run.Lines("on top TUTORIAL_UI_GAMEPLAY_Panel").size(), 1u) << run.output;
+    EXPECT_LT(At(run, "scene Map_Scene_1 loaded"), At(run, "on top TUTORIAL_UI_GAMEPLAY_Panel"));
+    EXPECT_LT(At(run, "on top TUTORIAL_UI_GAMEPLAY_Panel"), At(run, "autoplay: stage 1 cleared"));
+
+    // Each clear pays stage x 20 + 80, in stage order.
+    std::size_t previous = 0;
+    for (int stage = 1; stage <= Goal; ++stage) {
+        std::string cleared = "autoplay: stage " + std::to_string(stage) + " cleared, " + std::to_string(stage * 20 + 80) + " coins";
+        std::size_t where = At(run, cleared);
+        ASSERT_NE(where, std::string::npos) << cleared << "\n" << run.output;
+        EXPECT_GT(where, previous) << cleared;
+        previous = where;
+    }
+    // 1900 coins buy nothing yet: the cheapest weapon costs 2500.
+    EXPECT_TRUE(run.Says("press Weapon_Button"));
+    EXPECT_FALSE(run.Says("autoplay: bought"));
+
+    // It left through the quit dialog, long before the time ran out.
+    EXPECT_TRUE(run.Says("APP_QUIT_Script: the player leaves the game"));
+    long frames = Frames_Run(run);
+    EXPECT_GT(frames, 0);
+    EXPECT_LT(frames, 900 * 60);
+
+    // What was saved: stages cleared up to the goal, the next one open, the rest locked; the
+    // coins of the clears; the first weapon still in hand.
+    for (int stage = 1; stage <= Goal; ++stage) EXPECT_EQ(profile.Stored("Stage_Unlock_" + std::to_string(stage)), "2") << stage;
+    EXPECT_EQ(profile.Stored("Stage_Unlock_" + std::to_string(Goal + 1)), "1");
+    EXPECT_EQ(profile.Stored("Stage_Unlock_" + std::to_string(Goal + 2)), std::nullopt);
+    EXPECT_EQ(profile.Stored("User_Coin"), "1900");
+    EXPECT_EQ(profile.Stored("User_Gold"), "0");
+    EXPECT_EQ(profile.Stored("Now_Weapon_Index"), "10000");
+    EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10001"), "0");
+    EXPECT_EQ(profile.Stored("Tutorial_Check_1"), "True");
+
+    // A second start takes up from there: no tutorial, the first open stage is the next one.
+    auto again = profile.Run(With({"--seed", "5", "--frames", "1200"}));
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(again.Says("autoplay: playing stage " + std::to_string(Goal + 1))) << again.output;
+    EXPECT_TRUE(again.Says("scene Map_Scene_"));
+    EXPECT_FALSE(again.Says("on top TUTORIAL_UI_GAMEPLAY_Panel"));
+    EXPECT_EQ(profile.Stored("User_Coin"), "1900");
+}
+
+TEST(Autoplay, BuysTheWeaponItCanAffordAndTakesItIntoTheNextStage) {
+    e2e::Profile profile("shop");
+    ASSERT_EQ(profile.Run({"--headless", "--frames", "60"}).exitCode, 0);
+    ASSERT_TRUE(profile.Store("User_Coin", 2600));  // enough for the 2500-coin weapon only
+    auto run = profile.Run(With({"--seed", "2", "--frames", "1500"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.Lines("[info] autoplay: bought").size(), 1u) << run.output;
+    EXPECT_TRUE(run.Lines("[info] autoplay: bought").front().ends_with("for 2500 coins"));
+    EXPECT_LT(At(run, "autoplay: bought"), At(run, "scene Map_Scene_1 loaded"));
+    EXPECT_EQ(profile.Stored("User_Coin"), "100");
+    EXPECT_EQ(profile.Stored("Now_Weapon_Index"), "10001");
+    EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10001"), "1");
+    EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10000"), "1");  // the first weapon stays owned
+}
+
+TEST(Autoplay, AGameOverIsRetriedAndThenLeftForTheMenuWithNothingWon) {
+    e2e::Profile profile("gameover");
+    auto run = profile.Run(With({"--scene", "Map_Scene_1", "--stage", "1", "--seed", "3", "--frames", "5000", "--set",
+                                 "autoplay.fight=false", "--set", "autoplay.retry_limit=1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> loaded = run.Lines("scene ");
+    auto first_menu = std::find_if(loaded.begin(), loaded.end(), [](const std::string& l) { return l.find("1_MainMenu_Scene loaded") != std::string::npos; });
+    ASSERT_NE(first_menu, loaded.end()) << run.output;
+    // Lost, retried in the same map, lost again, then home.
+    EXPECT_EQ(std::count_if(loaded.begin(), first_menu, [](const std::string& l) { return l.find("Map_Scene_1 loaded") != std::string::npos; }), 2);
+    std::size_t first_loss = At(run, "autoplay: stage 1 lost");
+    std::size_t retry = At(run, "press GO_Retry_Button");
+    std::size_t home = At(run, "press GO_MainMenu_Button");
+    ASSERT_NE(first_loss, std::string::npos);
+    ASSERT_NE(retry, std::string::npos);
+    ASSERT_NE(home, std::string::npos);
+    EXPECT_LT(first_loss, retry);
+    EXPECT_LT(retry, home);
+    EXPECT_GE(run.Lines("GAMEPLAY_Script: stage 1 lost").size(), 2u);
+    // The tutorial came with the first attempt only; a loss pays and unlocks nothing.
+    EXPECT_EQ(run.Lines("on top TUTORIAL_UI_GAMEPLAY_Panel").size(), 1u);
+    EXPECT_EQ(profile.Stored("Tutorial_Check_1"), "True");
+    EXPECT_EQ(profile.Stored("Stage_Unlock_1"), "1");
+    EXPECT_EQ(profile.Stored("Stage_Unlock_2"), std::nullopt);
+    EXPECT_EQ(profile.Stored("User_Coin"), "0");
+}
+
+TEST(Autoplay, TheBackKeyWalksOutOfEveryMenuPanel) {
+    // Touches at the buttons' places on a 1280 x 720 screen, the back key between them; the
+    // bot only watches and tells which panel is on top.
+    struct Step {
+        int frame;
+        const char* action;  // "back" or a touch "x y"
+        const char* on_top;  // the panel on top afterwards
+    };
+    const std::vector<Step> walk = {
+        {200, "back", "APP_QUIT_UI_Panel"},           // the bare home panel asks to quit
+        {250, "back", "MAINMENU_UI_Panel"},           // and the quit dialog closes
+        {300, "970 210", "LUCKY_DRAW_UI_Panel"},
+        {360, "back", "MAINMENU_UI_Panel"},           // the lucky draw closes
+        {420, "1156 676", "OPTION_UI_Panel"},
+        {480, "back", "MAINMENU_UI_Panel"},           // the options close
+        {540, "640 210", "WEAPON_SHOP_UI_Panel"},
+        {600, "back", "APP_QUIT_UI_Panel"},           // the shop asks to quit
+        {660, "back", "WEAPON_SHOP_UI_Panel"},
+        {720, "640 50", "STAGE_SELECT_UI_Panel"},
+        {780, "back", "APP_QUIT_UI_Panel"},           // so does the stage select
+        {840, "770 246", ""},                         // yes: the game ends
+    };
+    std::string script;
+    for (const Step& step : walk) {
+        std::string frame = std::to_string(step.frame), next = std::to_string(step.frame + 1);
+        if (std::string(step.action) == "back") script += frame + " key Escape down\n" + next + " key Escape up\n";
+        else script += frame + " touch 1 began " + step.action + "\n" + next + " touch 1 ended " + step.action + "\n";
+    }
+    e2e::Profile profile("backkey");
+    auto run = profile.Run(With({"--set", "autoplay.hands_off=true", "--frames", "1500", "--input", profile.Write("walk.txt", script)}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::vector<std::string> on_top = run.Lines("autoplay: on top ");
+    auto home = std::find_if(on_top.begin(), on_top.end(), [](const std::string& l) { return l.find("MAINMENU_UI_Panel") != std::string::npos; });
+    ASSERT_NE(home, on_top.end()) << run.output;
+    std::vector<std::string> seen;
+    for (auto line = home + 1; line != on_top.end(); ++line) {
+        std::string rest = line->substr(line->find("on top ") + 7);
+        seen.push_back(rest.substr(0, rest.find(' ')));
+    }
+    std::vector<std::string> expected;
+    for (const Step& step : walk)
+        if (*step.on_top) expected.push_back(step.on_top);
+    EXPECT_EQ(seen, expected) << run.output;
+    EXPECT_TRUE(run.Says("APP_QUIT_Script: the player leaves the game"));
+    EXPECT_LT(Frames_Run(run), 1500);
+}
+
+}  // namespace
