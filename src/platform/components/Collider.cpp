@@ -44,7 +44,7 @@ void Collider::Create() {
     id_ = system.world().AddCollider(desc);
     syncedPosition_ = desc.position;
     syncedRotation_ = desc.rotation;
-    syncedScale_ = t.lossyScale();
+    syncedLayer_ = desc.layer;
     if (id_) system.Register(id_, this);
 }
 

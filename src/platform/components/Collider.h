@@ -46,7 +46,7 @@ private:
     bool navigation_ = true;
     Vec3 syncedPosition_;
     Quat syncedRotation_;
-    Vec3 syncedScale_;
+    int syncedLayer_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -31,6 +31,12 @@ std::optional<PhysicsHit> PhysicsSystem::ToHit(const RaycastHit& hit) const {
 void PhysicsSystem::SyncToWorld() {
     for (auto& [value, c] : colliders_) {
         if (!c->isActiveAndEnabled()) continue;
+        // A layer changed on the object reaches its collider too (a dead zombie's parts move
+        // to another layer).
+        if (int layer = c->gameObject().layer(); layer != c->syncedLayer_) {
+            world_->SetLayer(c->id(), layer);
+            c->syncedLayer_ = layer;
+        }
         Transform& t = c->transform();
         Vec3 p = t.position();
         Quat r = t.rotation();

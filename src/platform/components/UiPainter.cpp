@@ -61,13 +61,13 @@ void UiPainter::Paint(const ui::DrawList& list) {
     for (const ui::DrawCommand& c : list.commands) {
         switch (c.kind) {
             case ui::DrawKind::Rect:
-                if (c.fill == FillMethod::None) renderer_.DrawUiRect(ToRect(c.rect), c.color, c.cornerRadius);
-                else renderer_.DrawUiImage(ToRect(c.rect), Sprite{}, {c.color, c.cornerRadius, ToFill(c.fill), c.fillAmount});
+                if (c.fill == FillMethod::None && c.rotation == 0) renderer_.DrawUiRect(ToRect(c.rect), c.color, c.cornerRadius);
+                else renderer_.DrawUiImage(ToRect(c.rect), Sprite{}, {c.color, c.cornerRadius, ToFill(c.fill), c.fillAmount}, {c.rotation, c.pivot});
                 break;
             case ui::DrawKind::Image: {
                 UiImageStyle style{c.color, c.cornerRadius, ToFill(c.fill), c.fillAmount};
                 bool known = c.spriteId >= 0 && c.spriteId < static_cast<int>(sprites_.size());
-                renderer_.DrawUiImage(ToRect(c.rect), known ? sprites_[static_cast<std::size_t>(c.spriteId)] : Sprite{}, style);
+                renderer_.DrawUiImage(ToRect(c.rect), known ? sprites_[static_cast<std::size_t>(c.spriteId)] : Sprite{}, style, {c.rotation, c.pivot});
                 break;
             }
             case ui::DrawKind::Text: renderer_.DrawUiText(c.text, ToRect(c.rect), ToStyle(c)); break;

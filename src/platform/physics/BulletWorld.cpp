@@ -1,6 +1,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -54,13 +55,18 @@ void BulletWorld::Insert(ColliderRecord& record) {
 
 void BulletWorld::Withdraw(ColliderRecord& record) {
     // Whatever rests on it must not stay asleep in the air once it is gone.
+    // A manifold can still name a fast body removed since the last step (the contacts
+    // predicted for swept bodies are only released by the next step): wake only live objects.
     const btCollisionObject* object = record.object.get();
+    std::unordered_set<const btCollisionObject*> live;
+    const btCollisionObjectArray& objects = dynamics.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) live.insert(objects[i]);
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         const btCollisionObject* other = manifold->getBody0() == object   ? manifold->getBody1()
                                          : manifold->getBody1() == object ? manifold->getBody0()
                                                                           : nullptr;
-        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+        if (other && live.count(other)) const_cast<btCollisionObject*>(other)->activate(true);
     }
     if (btRigidBody* rigid = record.Rigid())
         dynamics.removeRigidBody(rigid);

@@ -152,9 +152,9 @@ void Renderer::DrawUiRect(Rect rect, Color color, float cornerRadius) {
     if (impl_->gl) impl_->ui.AddRect(rect, color, cornerRadius);
 }
 
-void Renderer::DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style) {
+void Renderer::DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style, UiTurn turn) {
     ++impl_->stats.uiElements;
-    if (impl_->gl) impl_->ui.AddImage(rect, sprite, style);
+    if (impl_->gl) impl_->ui.AddImage(rect, sprite, style, turn);
 }
 
 void Renderer::DrawUiText(std::string_view utf8, Rect box, const TextStyle& style) {

@@ -86,7 +86,7 @@ public:
 
     // User interface, in pixels from the bottom left, drawn over all cameras in call order.
     void DrawUiRect(Rect rect, Color color, float cornerRadius = 0);
-    void DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {});
+    void DrawUiImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {}, UiTurn turn = {});
     void DrawUiText(std::string_view utf8, Rect box, const TextStyle& style);
 
     /// The frame so far with the UI drawn over it (rows from the top); nothing when headless.

@@ -25,20 +25,28 @@ void UiDrawList::AddQuad(Rect q, Rect uv, const Element& e, TextureHandle textur
     UiVertex br = vertex(q.x + q.width, q.y, uv.x + uv.width, uv.y + uv.height);
     UiVertex tr = vertex(q.x + q.width, q.y + q.height, uv.x + uv.width, uv.y);
     UiVertex tl = vertex(q.x, q.y + q.height, uv.x, uv.y);
+    if (e.turn.degrees != 0) {
+        // Only the corners turn: the shape's own coordinates keep corners and fills in place.
+        float c = std::cos(e.turn.degrees * kDeg2Rad), s = std::sin(e.turn.degrees * kDeg2Rad);
+        for (UiVertex* v : {&bl, &br, &tr, &tl}) {
+            Vec2 d = v->position - e.turn.pivot;
+            v->position = e.turn.pivot + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+        }
+    }
     vertices_.insert(vertices_.end(), {bl, br, tr, bl, tr, tl});
     batches_.back().count += 6;
 }
 
 void UiDrawList::AddRect(Rect rect, Color color, float cornerRadius) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
-    AddQuad(rect, {0, 0, 1, 1}, {rect, color, cornerRadius}, {});
+    AddQuad(rect, {0, 0, 1, 1}, {rect, color, cornerRadius, 2, {}}, {});
 }
 
-void UiDrawList::AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style) {
+void UiDrawList::AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style, UiTurn turn) {
     float amount = Clamp01(style.fillAmount);
     if (rect.width <= 0 || rect.height <= 0 || style.tint.a <= 0 || (style.fill != ImageFill::None && amount <= 0))
         return;
-    Element element{rect, style.tint, style.cornerRadius};
+    Element element{rect, style.tint, style.cornerRadius, 2, turn};
     Rect quad = rect, uv = sprite.uv;
     switch (style.fill) {
         case ImageFill::None: break;
@@ -64,7 +72,7 @@ void UiDrawList::AddText(std::string_view utf8, Rect box, const TextStyle& style
                                                                    : box.y + layout_.size.y;
     const float inverseSize = 1.0f / glyphs_.Size();
     // A glyph quad with no element shape: nothing to round and nothing to cut.
-    const Element plain{{0, 0, 1e6f, 1e6f}, style.color, 0, 2};
+    const Element plain{{0, 0, 1e6f, 1e6f}, style.color, 0, 2, {}};
     for (const PlacedGlyph& g : layout_.glyphs) {
         const AtlasGlyph* placed = glyphs_.Get(g.font, g.glyph, layout_.pixelSize);
         if (!placed || placed->width <= 0 || placed->height <= 0) continue;

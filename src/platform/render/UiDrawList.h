@@ -26,6 +26,12 @@ struct UiImageStyle {
     float fillAmount = 1.0f;  // 0..1
 };
 
+/// Turns a whole element counter-clockwise about a screen point (an arrow pointing somewhere).
+struct UiTurn {
+    float degrees = 0;
+    Vec2 pivot;
+};
+
 struct UiVertex {
     Vec2 position;
     Vec2 uv;
@@ -47,7 +53,7 @@ public:
 
     void Clear();
     void AddRect(Rect rect, Color color, float cornerRadius = 0);
-    void AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {});
+    void AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {}, UiTurn turn = {});
     void AddText(std::string_view utf8, Rect box, const TextStyle& style);
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
@@ -59,6 +65,7 @@ private:
         Color color;
         float cornerRadius = 0;
         float radialFill = 2;
+        UiTurn turn{};
     };
     void AddQuad(Rect quad, Rect uv, const Element& element, TextureHandle texture);
 

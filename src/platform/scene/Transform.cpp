@@ -61,7 +61,7 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_ || owner_.destroyed()) return;  // a doomed object stays where it dies
     for (Transform* p = newParent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     bool wasActive = owner_.activeInHierarchy();

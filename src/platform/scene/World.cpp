@@ -112,29 +112,42 @@ void World::KeepAcrossScenes(GameObject* object) {
 
 void World::DestroyNow(std::vector<GameObject*> roots) {
     std::vector<GameObject*> doomed;
-    for (GameObject* r : roots)
-        if (!r->destroyed_) CollectSubtree(*r, doomed);
-    std::sort(doomed.begin(), doomed.end());
-    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-    // Mark first, so that OnDestroy sees every doomed object as gone.
-    for (GameObject* o : doomed) {
-        o->destroyed_ = true;
-        o->lifetime_->alive = false;
-    }
-    for (GameObject* o : doomed)
-        for (auto& c : o->components_) {
-            DisableComponent(*c);
-            c->destroyed_ = true;
+    // In waves: the callbacks of one wave may place new objects under doomed ones, which go in
+    // the next wave rather than being left with a parent that no longer exists.
+    while (!roots.empty()) {
+        std::vector<GameObject*> wave;
+        for (GameObject* r : roots)
+            if (!r->destroyed_) CollectSubtree(*r, wave);
+        std::sort(wave.begin(), wave.end());
+        wave.erase(std::unique(wave.begin(), wave.end()), wave.end());
+        // Mark first, so that OnDestroy sees every doomed object as gone.
+        for (GameObject* o : wave) {
+            o->destroyed_ = true;
+            o->lifetime_->alive = false;
         }
-    for (GameObject* o : doomed)
-        for (auto& c : o->components_) {
-            c->StopAllRoutines();
-            c->OnDestroy();
-        }
-    for (GameObject* o : roots) {
-        auto& siblings = o->transform().Siblings();
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
+        for (GameObject* o : wave)
+            for (auto& c : o->components_) {
+                DisableComponent(*c);
+                c->destroyed_ = true;
+            }
+        for (GameObject* o : wave)
+            for (auto& c : o->components_) {
+                c->StopAllRoutines();
+                c->OnDestroy();
+            }
+        roots.clear();
+        for (GameObject* o : wave)
+            for (Transform* child : o->transform().children())
+                if (!child->gameObject().destroyed_) roots.push_back(&child->gameObject());
+        doomed.insert(doomed.end(), wave.begin(), wave.end());
     }
+    // Unlink every doomed object from wherever it hangs now.
+    std::vector<std::vector<Transform*>*> lists;
+    for (GameObject* o : doomed) lists.push_back(&o->transform().Siblings());
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists)
+        list->erase(std::remove_if(list->begin(), list->end(), [](Transform* t) { return t->gameObject().destroyed_; }), list->end());
     auto isDoomed = [&](Component* c) { return c->destroyed_; };
     updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), isDoomed), updateList_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), isDoomed), pendingStart_.end());

@@ -153,3 +153,29 @@ TEST_F(Lifecycle, SceneClearKeepsSurvivors) {
 }
 
 }  // namespace
+
+namespace {
+
+// Places a new object under its own (doomed) object while being destroyed.
+class SpawnsOnDestroy : public Component {
+public:
+    void OnDestroy() override {
+        gameObject().world().CreateObject("late", &transform());
+        transform().SetParent(nullptr);  // and tries to leave its parent
+    }
+};
+
+TEST_F(Lifecycle, ObjectsMadeOrMovedWhileDestroyingLeaveNothingDangling) {
+    GameObject* parent = world.CreateObject("parent");
+    GameObject* child = world.CreateObject("child", &parent->transform());
+    child->AddComponent<SpawnsOnDestroy>();
+    world.Destroy(parent);
+    world.EndFrame(0);
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_TRUE(world.roots().empty());
+    world.CreateObject("after");
+    world.Clear();
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+}  // namespace
