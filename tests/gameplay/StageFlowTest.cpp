@@ -4,6 +4,7 @@
 
 #include "app/CHEAT_Script.h"
 #include "gameplay/StageFixture.h"
+#include "menus/OPTION_UI_Script.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Flow, DamageCountsOnlyInPlayTruncatedAndNeverBelowZero) {
     gameplay->Player_HP_Minus(50);
     EXPECT_EQ(player->Player_Now_HP, 91) << "dropped while paused";
     EXPECT_EQ(gameplay->Mission_Player_Damage_Count, 1);
-    gameplay->Option_UI_Panel_Delegate(std::any(0));
+    gameplay->Option_UI_Panel_Delegate(std::any(OPTION_EXIT::EXIT));
     Frames(1);
 
     gameplay->Player_HP_Minus(500);
@@ -92,7 +93,7 @@ TEST_F(Flow, PauseFreezesThePlayerAndLeavingFromTheOptionsGoesThroughGameOver) {
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_PAUSE);
     EXPECT_FALSE(player->Update_Check);
     player->Shot_Button_Down_Check = true;
-    gameplay->Option_UI_Panel_Delegate(std::any(1));
+    gameplay->Option_UI_Panel_Delegate(std::any(OPTION_EXIT::MAIN_MENU));
     EXPECT_FALSE(player->Shot_Button_Down_Check) << "the fire button is let go";
     Frames(1);
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_OVER);
