@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AdsFixture.h"
+#include "platform/outside/DesktopAdNetwork.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandler.h"
@@ -245,6 +246,35 @@ TEST_F(AdServiceTest, TheAdvertisementOnScreenIsDrawnOverEverythingUntilItCloses
     network->PlayerWatchesToEnd();
     Deliver();
     EXPECT_FALSE(view.Viewing());
+}
+
+TEST_F(AdServiceTest, TheNetworksAdvertisementPlaysOnWhileTheGameIsPaused) {
+    vq::settings::Set("ads.fill_delay_ms", "0");
+    vq::settings::Set("ads.fill_rate", "1");
+    vq::settings::Set("ads.autoclose", "true");
+    vq::settings::Set("ads.interstitial_seconds", "2");
+    network->WaitIdle();
+    auto desktop = std::make_unique<vq::DesktopAdNetwork>();
+    vq::DesktopAdNetwork* played = desktop.get();
+    vq::AdNetwork::Install(std::move(desktop));
+    AdMob_Script& ads = Start();
+    Frames(1);
+    played->WaitIdle();
+    Frames(1);
+    ASSERT_TRUE(ads.AD_IsLoad_Check(AD_KIND::INTERSTITIAL));
+
+    vq::Time::SetTimeScale(0);
+    Heard heard;
+    ads.AD_Show(AD_KIND::INTERSTITIAL, heard.Callback());
+    Frames(60);
+    EXPECT_TRUE(played->Showing().has_value());
+    EXPECT_TRUE(heard.results.empty());
+    Frames(61);
+    played->WaitIdle();
+    Frames(1);
+    EXPECT_EQ(heard.results, std::vector<R>{R::END});
+    played->WaitIdle();
+    network = nullptr;
 }
 
 // A game button under the advertisement, counting the presses that reach it.

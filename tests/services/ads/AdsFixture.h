@@ -32,7 +32,7 @@ protected:
     }
 
     void TearDown() override {
-        network->WaitIdle();
+        if (network) network->WaitIdle();
         AppFixture::TearDown();
         vq::MainThreadQueue::Shared().Drain();
         vq::AdNetwork::Install(nullptr);
@@ -47,5 +47,6 @@ protected:
 
     static void Set_Online(bool online) { vq::settings::Set("net.offline", online ? "false" : "true"); }
 
+    /// Null once a test has put another network in its place.
     vq::ScriptedAdNetwork* network = nullptr;
 };
