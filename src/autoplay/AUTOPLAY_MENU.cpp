@@ -47,6 +47,7 @@ void AUTOPLAY_MENU::Frame(float dt) {
         Front_Name = front->name();
         Stuck = 0;
         Shop_Steps = 0;
+        Cheapest_This_Visit = -1;
         Spun = false;
         Wait = Read_Seconds;
         return;
@@ -80,6 +81,7 @@ bool AUTOPLAY_MENU::Answer(vq::GameObject& Panel) {
 
 bool AUTOPLAY_MENU::Home(vq::GameObject& Panel) {
     int coins = Number_In(Panel, "Coin_Text", 0);
+    Bot.Coins_Known = coins;
     Gold_Seen = Number_In(Panel, "Gold_Text", Gold_Seen);
     if (!Shop_Done && coins > Coins_At_Last_Shop && Hands.Press_In(Panel, "Weapon_Button")) {
         Shop_Done = true;
@@ -132,7 +134,8 @@ bool AUTOPLAY_MENU::Shop(vq::GameObject& Panel) {
     std::string weapon;
     if (vq::GameObject* label = AUTOPLAY_HANDS::Visible_In(Panel, "Weapon_Name_Text"))
         if (vq::UiText* text = label->GetComponent<vq::UiText>()) weapon = text->text();
-    int coin_price = Number_In(Panel, "Coin_Price_Text", -1);
+    int coin_price = AUTOPLAY_HANDS::Visible_In(Panel, "Weapon_Coin_Button") ? Number_In(Panel, "Coin_Price_Text", -1) : -1;
+    if (coin_price > 0 && (Cheapest_This_Visit < 0 || coin_price < Cheapest_This_Visit)) Cheapest_This_Visit = coin_price;
     if (coin_price >= 0 && coins >= coin_price && AUTOPLAY_HANDS::Visible_In(Panel, "Weapon_Coin_Button")) {
         if (!Hands.Press_In(Panel, "Weapon_Coin_Button")) return false;
         ++Weapons_Bought;
@@ -150,6 +153,8 @@ bool AUTOPLAY_MENU::Shop(vq::GameObject& Panel) {
         ++Shop_Steps;
         return true;
     }
+    Bot.Cheapest_Price = Cheapest_This_Visit;
+    Bot.Coins_Known = coins;
     return Hands.Press_In(Panel, "Home_Button");
 }
 

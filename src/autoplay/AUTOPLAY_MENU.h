@@ -43,6 +43,7 @@ private:
     bool Draw_Done = false;
     bool Spun = false;
     int Shop_Steps = 0;
+    int Cheapest_This_Visit = -1;  // the cheapest coin price seen on this walk through the shop
     int Coins_At_Last_Shop = 0;
     int Gold_Seen = 0;
     bool Quitting = false;

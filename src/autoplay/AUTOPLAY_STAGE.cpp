@@ -23,7 +23,7 @@ constexpr float Hurt_Health = 45;
 constexpr float Knife_Reach = 1.8f;
 constexpr float Crowd_Radius = 3.5f;
 constexpr float Thumb_Reach = 40.0f;
-constexpr float Meet_Distance = 9.0f;
+constexpr float Meet_Distance = 5.0f;
 
 float Screen_W() { return static_cast<float>(vq::Screen::width()); }
 float Screen_H() { return static_cast<float>(vq::Screen::height()); }
@@ -118,8 +118,10 @@ void AUTOPLAY_STAGE::Result_Screen() {
     }
     bool goal_reached = Bot.Goal_Stage > 0 && stage >= Bot.Goal_Stage;
     bool next_offered = AUTOPLAY_HANDS::Visible("SR_Next_Stage_Button") != nullptr;
-    // Now and then straight on to the next stage, otherwise through the menu to shop first.
-    if (!goal_reached && next_offered && Bot.Random().Range(0, 100) < 50) {
+    // Straight on to the next stage, unless the coins may buy something in the shop now.
+    Bot.Coins_Known += coins;
+    bool may_shop = Bot.Cheapest_Price < 0 || Bot.Coins_Known >= Bot.Cheapest_Price;
+    if (!goal_reached && next_offered && !may_shop) {
         if (Hands.Press("SR_Next_Stage_Button")) ++Last_Stage;
         return;
     }

@@ -38,6 +38,11 @@ public:
     int Retry_Limit = 3;
     bool Hands_Off = false;
 
+    /// What the player remembers between screens: the coins last seen (plus what was won since)
+    /// and the cheapest coin price seen in the shop (-1: not looked yet).
+    int Coins_Known = 0;
+    int Cheapest_Price = -1;
+
 private:
     void Tell_Front_Panel();
 

@@ -65,7 +65,7 @@ TEST(Autoplay, ClearsTheFirstTenStagesQuitsAndTheNextStartResumes) {
     EXPECT_EQ(profile.Stored("User_Coin"), "1900");
     EXPECT_EQ(profile.Stored("User_Gold"), "0");
     EXPECT_EQ(profile.Stored("Now_Weapon_Index"), "10000");
-    EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10001"), "0");
+    EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10001"), "-1");  // not owned
     EXPECT_EQ(profile.Stored("Tutorial_Check_1"), "True");
 
     // A second start takes up from there: no tutorial, the first open stage is the next one.
