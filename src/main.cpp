@@ -1,4 +1,5 @@
 // Vantorquill: parses the command line, sets up the engine and runs the game.
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -34,6 +35,10 @@
 namespace {
 
 constexpr const char* kBootScene = "0_First_Scene";
+
+// Asked to stop by the system (Ctrl+C, a session ending): quit at the next frame, saving first.
+volatile std::sig_atomic_t gStopRequested = 0;
+void OnStopSignal(int) { gStopRequested = 1; }
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vantorquill: %s\n", message.c_str());
@@ -104,6 +109,11 @@ int main(int argc, char** argv) {
     // animation and tweens; after the late updates the interface's draw list; then drawing.
     vq::Engine& engine = vq::Engine::Main();
     engine.AddFrameListener([](long) { vq::MainThreadQueue::Shared().Drain(); });
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    engine.AddFrameListener([&engine](long) {
+        if (gStopRequested) engine.RequestQuit();
+    });
     engine.AddSystem(&vq::AudioSystem::Instance());
     engine.AddSystem(&vq::UiSystem::Instance());
     engine.AddSystem(&vq::PhysicsSystem::Instance());

@@ -156,20 +156,21 @@ void Link_Script::Awake() {
 }
 
 void Link_Script::Start() {
-    AdMob_Script::i().AdMob_Init(Debug_Check, AD_Test_Use);
-    FIREBASE_SDK_Script::i().Firebase_Init(Debug_Check);
-    VERSION_CHECK_Script::i().Version_Check_Start(Debug_Check);
-    USER_SAVE_DATA_Script::i().Player_Data_Load();
-    vq::log::Info("Link_Script: player data loaded");
-    USER_SAVE_DATA_Script::i().Option_Data_Load();
-    vq::log::Info("Link_Script: options loaded");
-    SoundManager::i().SoundManager_Start();
-    vq::log::Info("Link_Script: sound manager started");
-    AD_FREE_TIME_Script::i().AD_Free_Time_Script_Start();
-    LUCKY_DRAW_TIME_Script::i().Lucky_Draw_Script_Start();
-    APP_PLAY_TIME_Script::i().App_Play_Time_Init();
-    CHEAT_Script::Cheat_Init();
-    vq::log::Info("Link_Script: services started");
+    // The services start in this order, each step logged once so that a run shows it.
+    auto step = [](const char* what, auto&& run) {
+        run();
+        vq::log::Info(std::string("Link_Script: ") + what);
+    };
+    step("AdMob_Script started", [this] { AdMob_Script::i().AdMob_Init(Debug_Check, AD_Test_Use); });
+    step("FIREBASE_SDK_Script started", [this] { FIREBASE_SDK_Script::i().Firebase_Init(Debug_Check); });
+    step("VERSION_CHECK_Script started", [this] { VERSION_CHECK_Script::i().Version_Check_Start(Debug_Check); });
+    step("player data loaded", [] { USER_SAVE_DATA_Script::i().Player_Data_Load(); });
+    step("options loaded", [] { USER_SAVE_DATA_Script::i().Option_Data_Load(); });
+    step("sound manager started", [] { SoundManager::i().SoundManager_Start(); });
+    step("AD_FREE_TIME_Script started", [] { AD_FREE_TIME_Script::i().AD_Free_Time_Script_Start(); });
+    step("LUCKY_DRAW_TIME_Script started", [] { LUCKY_DRAW_TIME_Script::i().Lucky_Draw_Script_Start(); });
+    step("APP_PLAY_TIME_Script started", [] { APP_PLAY_TIME_Script::i().App_Play_Time_Init(); });
+    step("services started", [] { CHEAT_Script::Cheat_Init(); });
 }
 
 vq::GameObject* Link_Script::Template_Load(std::string_view path, std::string_view Template_Name) {

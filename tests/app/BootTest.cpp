@@ -83,9 +83,9 @@ TEST_F(Boot, BootStartsTheHubOnceAndShowsTheMenuOnlyAfterAHundredPercent) {
     EXPECT_EQ(texts.back(), "100%") << "the menu appears only in a frame whose gauge showed 100";
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "100%"), 1) << "and at once";
 
-    for (const char* step : {"AdMob_Script: started", "FIREBASE_SDK_Script: started", "VERSION_CHECK_Script: started",
-                             "player data loaded", "options loaded", "sound manager started", "AD_FREE_TIME_Script: started",
-                             "LUCKY_DRAW_TIME_Script: started", "APP_PLAY_TIME_Script: started", "services started",
+    for (const char* step : {"AdMob_Script started", "FIREBASE_SDK_Script started", "VERSION_CHECK_Script started",
+                             "player data loaded", "options loaded", "sound manager started", "AD_FREE_TIME_Script started",
+                             "LUCKY_DRAW_TIME_Script started", "APP_PLAY_TIME_Script started", "services started",
                              "stages and the text tables loaded", "gauge at 100%"})
         EXPECT_EQ(Log_Count(step), 1) << step;
 
@@ -95,16 +95,16 @@ TEST_F(Boot, BootStartsTheHubOnceAndShowsTheMenuOnlyAfterAHundredPercent) {
             if (logLines[i].find(text) != std::string::npos) return static_cast<int>(i);
         return -1;
     };
-    EXPECT_LT(at("text tables loaded"), at("AdMob_Script"));
-    EXPECT_LT(at("AdMob_Script"), at("FIREBASE_SDK_Script"));
-    EXPECT_LT(at("FIREBASE_SDK_Script"), at("VERSION_CHECK_Script"));
-    EXPECT_LT(at("VERSION_CHECK_Script"), at("player data loaded"));
+    EXPECT_LT(at("text tables loaded"), at("AdMob_Script started"));
+    EXPECT_LT(at("AdMob_Script started"), at("FIREBASE_SDK_Script started"));
+    EXPECT_LT(at("FIREBASE_SDK_Script started"), at("VERSION_CHECK_Script started"));
+    EXPECT_LT(at("VERSION_CHECK_Script started"), at("player data loaded"));
     EXPECT_LT(at("player data loaded"), at("options loaded"));
     EXPECT_LT(at("options loaded"), at("sound manager started"));
-    EXPECT_LT(at("sound manager started"), at("AD_FREE_TIME_Script"));
-    EXPECT_LT(at("AD_FREE_TIME_Script"), at("LUCKY_DRAW_TIME_Script"));
-    EXPECT_LT(at("LUCKY_DRAW_TIME_Script"), at("APP_PLAY_TIME_Script"));
-    EXPECT_LT(at("APP_PLAY_TIME_Script"), at("services started"));
+    EXPECT_LT(at("sound manager started"), at("AD_FREE_TIME_Script started"));
+    EXPECT_LT(at("AD_FREE_TIME_Script started"), at("LUCKY_DRAW_TIME_Script started"));
+    EXPECT_LT(at("LUCKY_DRAW_TIME_Script started"), at("APP_PLAY_TIME_Script started"));
+    EXPECT_LT(at("APP_PLAY_TIME_Script started"), at("services started"));
 
     EXPECT_NE(vq::World::Main().Find("Link_Script"), nullptr) << "the hub survives the boot scene";
     EXPECT_EQ(vq::World::Main().FindObjectOfType<FIRST_Script>(), nullptr);
