@@ -56,8 +56,9 @@ void TEST_AD_UI_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
 }
 
 void TEST_AD_UI_Script::Panel_Close() {
-    // Closed once: the second button of the same frame finds the panel already going.
-    if (gameObject().destroyed()) return;
+    // Closed once: a second button or the back key in the same frame finds the panel going.
+    if (Closing) return;
+    Closing = true;
     if (UI_Exit_Del) UI_Exit_Del(AD_RECEIVE_RESULT::END);
     vq::World::Main().Destroy(&gameObject());
 }

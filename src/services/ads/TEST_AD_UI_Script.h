@@ -30,4 +30,6 @@ public:
 
 private:
     void Panel_Close();
+
+    bool Closing = false;
 };

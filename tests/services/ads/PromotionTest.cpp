@@ -156,6 +156,19 @@ TEST_F(PromotionTest, EachWayOfClosingThePanelTellsTheStageEnd) {
     }
 }
 
+TEST_F(PromotionTest, ThePanelClosesOnceWhenTwoWaysOfClosingComeInOneFrame) {
+    while (!Offer()) {}
+    Frames(1);
+    TEST_AD_UI_Script* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->Button_Up_Event("Download_Button");
+    panel->Button_Up_Event("Exit_Button");
+    vq::Input::PushKey(vq::Key::Escape, true);
+    Frames(2);
+    EXPECT_EQ(heard, std::vector<R>{R::END});
+    EXPECT_EQ(Log_Count("open address"), 1);
+}
+
 TEST_F(PromotionTest, AnInstalledPromotedAppIsRetiredBeforeAnyShowing) {
     vq::settings::Set("os.installed_packages", Promoted_Package);
     for (int n = 0; n < 50; ++n) EXPECT_FALSE(Offer_And_Close());
