@@ -9,7 +9,16 @@ World& World::Main() {
     return world;
 }
 
-World::~World() { Clear(); }
+// At program exit other services may already be gone: objects are freed without their
+// callbacks (a running game clears its world before it stops).
+World::~World() {
+    for (const auto& o : objects_) {
+        o->destroyed_ = true;
+        o->lifetime_->alive = false;
+        for (auto& c : o->components_) c->destroyed_ = true;
+    }
+    objects_.clear();
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
