@@ -24,10 +24,7 @@
 #include "player/PLAYER_CONTROL_Script.h"
 #include "player/PLAYER_Script.h"
 #include "zombies/ZOMBIE_Script.h"
-#if __has_include("menus/OPTION_UI_Script.h")
 #include "menus/OPTION_UI_Script.h"
-#define VQ_HAS_OPTION_EXIT 1
-#endif
 
 VQ_REGISTER_COMPONENT(GAMEPLAY_Script);
 
@@ -49,9 +46,7 @@ const STAGE_DATA_CLASS* Stage_Record(int Stage_Index) {
 // OPTION_EXIT arrives boxed, as the options dialog's enumeration or as its integer value.
 int Option_Exit_Value(const std::any& Option_Exit) {
     if (const int* value = std::any_cast<int>(&Option_Exit)) return *value;
-#ifdef VQ_HAS_OPTION_EXIT
     if (const OPTION_EXIT* value = std::any_cast<OPTION_EXIT>(&Option_Exit)) return static_cast<int>(*value);
-#endif
     return -1;
 }
 
