@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 
 class GAMEPLAY_SERVICE_Link {
 public:

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "gameplay/GAME_STATE.h"
 #include "gameplay/ZOMBIE_INIT_INFO.h"
 #include "platform/scene/Component.h"

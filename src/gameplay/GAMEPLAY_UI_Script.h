@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "platform/scene/Component.h"
 
 namespace vq {

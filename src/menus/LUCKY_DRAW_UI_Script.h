@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Delegates.h"
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "platform/scene/Component.h"
 
 namespace vq {

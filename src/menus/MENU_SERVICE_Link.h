@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/Delegates.h"
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 
 namespace vq {
 class GameObject;

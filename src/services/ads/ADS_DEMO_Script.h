@@ -5,7 +5,7 @@
 // "promotion", "interstitial" or "rewarded"; the setting "ads_demo.mode" overrides it.
 #include <string>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "platform/scene/Component.h"
 
 namespace vq {

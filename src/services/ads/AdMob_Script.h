@@ -5,7 +5,7 @@
 // the editor it reports a watched advertisement at once.
 #include <string>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "platform/scene/Component.h"
 
 namespace vq {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/AD_CONTRACT.h"
+#include "services/ads/AD_KIND.h"
 #include "platform/scene/Component.h"
 
 /// The maker's catalogue of apps, with their referrer codes and install events.
