@@ -119,6 +119,21 @@ TEST(Autoplay, AGameOverIsRetriedAndThenLeftForTheMenuWithNothingWon) {
     EXPECT_EQ(profile.Stored("User_Coin"), "0");
 }
 
+TEST(Autoplay, PlaysTheSameWayForTheSameSeed) {
+    // Two players past the tutorial, so that the zombies come at once, on the same seed.
+    auto play = [](const char* name) {
+        e2e::Profile profile(name);
+        EXPECT_EQ(profile.Run({"--headless", "--frames", "30"}).exitCode, 0);
+        EXPECT_TRUE(profile.Store("Tutorial_Check_1", "True"));
+        auto run = profile.Run(With({"--seed", "11", "--frames", "1100"}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.Lines("[info] autoplay: press ");
+    };
+    std::vector<std::string> first = play("seed-a");
+    ASSERT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& l) { return l.find("Reload_Button") != std::string::npos; }));
+    EXPECT_EQ(play("seed-b"), first);  // every press, at the same frame
+}
+
 TEST(Autoplay, TheBackKeyWalksOutOfEveryMenuPanel) {
     // Touches at the buttons' places on a 1280 x 720 screen, the back key between them; the
     // bot only watches and tells which panel is on top.

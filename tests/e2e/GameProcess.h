@@ -80,15 +80,24 @@ public:
         return value;
     }
 
-    /// Overwrites a saved integer between two runs, as a player's earlier play would have left it.
+    /// Overwrites a saved entry between two runs, as a player's earlier play would have left it.
     bool Store(const std::string& key, long long value) const {
+        return Write_Entry(key, [value](sqlite3_stmt* stmt) { sqlite3_bind_int64(stmt, 2, value); });
+    }
+    bool Store(const std::string& key, const std::string& text) const {
+        return Write_Entry(key, [&text](sqlite3_stmt* stmt) { sqlite3_bind_text(stmt, 2, text.c_str(), -1, SQLITE_TRANSIENT); });
+    }
+
+private:
+    template <typename BindValue>
+    bool Write_Entry(const std::string& key, BindValue bind_value) const {
         sqlite3* db = nullptr;
         bool stored = false;
         if (sqlite3_open_v2(prefs().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             sqlite3_stmt* stmt = nullptr;
             if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", -1, &stmt, nullptr) == SQLITE_OK) {
                 sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int64(stmt, 2, value);
+                bind_value(stmt);
                 stored = sqlite3_step(stmt) == SQLITE_DONE;
             }
             sqlite3_finalize(stmt);
@@ -97,7 +106,6 @@ public:
         return stored;
     }
 
-private:
     std::filesystem::path folder_;
 };
 
