@@ -92,6 +92,27 @@ TEST(Autoplay, BuysTheWeaponItCanAffordAndTakesItIntoTheNextStage) {
     EXPECT_EQ(profile.Stored("Weapon_Unlock_State_10000"), "1");  // the first weapon stays owned
 }
 
+TEST(Autoplay, SpinsTheLuckyDrawWithGoldAndSpendsTheWinningsInTheShop) {
+    e2e::Profile profile("lucky");
+    ASSERT_EQ(profile.Run({"--headless", "--frames", "30"}).exitCode, 0);
+    ASSERT_TRUE(profile.Store("User_Gold", 7));  // one spin's worth (5 gold) and a little over
+    auto run = profile.Run(With({"--seed", "4", "--frames", "900"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.Lines("press Gold_Draw_Button").size(), 1u) << run.output;
+    std::vector<std::string> paid = run.Lines("[info] autoplay: lucky draw paid x");
+    ASSERT_EQ(paid.size(), 1u) << run.output;
+    // This seed's spin pays coins; the shop then takes the prices it showed, and no more.
+    int prize = std::stoi(paid.front().substr(paid.front().find(" x") + 2));
+    int spent = 0;
+    for (const std::string& line : run.Lines("[info] autoplay: bought ")) {
+        std::string price = line.substr(line.rfind(" for ") + 5);
+        spent += std::stoi(price.substr(0, price.find(' ')));
+    }
+    EXPECT_GT(spent, 0) << run.output;
+    EXPECT_EQ(profile.Stored("User_Gold"), "2");
+    EXPECT_EQ(profile.Stored("User_Coin"), std::to_string(prize - spent));
+}
+
 TEST(Autoplay, AGameOverIsRetriedAndThenLeftForTheMenuWithNothingWon) {
     e2e::Profile profile("gameover");
     auto run = profile.Run(With({"--scene", "Map_Scene_1", "--stage", "1", "--seed", "3", "--frames", "5000", "--set",
