@@ -203,4 +203,21 @@ TEST(Autoplay, TheBackKeyWalksOutOfEveryMenuPanel) {
     EXPECT_LT(Frames_Run(run), 1500);
 }
 
+TEST(Autoplay, TheBackKeyDoesNothingWhileGettingReadyThenPausesAndResumesPlay) {
+    e2e::Profile profile("backkey-stage");
+    ASSERT_EQ(profile.Run({"--headless", "--frames", "30"}).exitCode, 0);
+    ASSERT_TRUE(profile.Store("Tutorial_Check_1", "True"));
+    // Frame 30 falls in the one-second ready phase; by frame 150 the stage is in play.
+    std::string script = "30 key Escape down\n31 key Escape up\n150 key Escape down\n151 key Escape up\n"
+                         "210 key Escape down\n211 key Escape up\n";
+    auto run = profile.Run(With({"--scene", "Map_Scene_1", "--stage", "1", "--set", "autoplay.hands_off=true", "--frames", "300",
+                                 "--input", profile.Write("walk.txt", script)}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> on_top = run.Lines("[info] autoplay: on top ");
+    ASSERT_EQ(on_top.size(), 3u) << run.output;
+    EXPECT_NE(on_top[0].find("GamePlay_UI"), std::string::npos);
+    EXPECT_NE(on_top[1].find("OPTION_UI_Panel at frame 15"), std::string::npos) << on_top[1];  // opened by the second press
+    EXPECT_NE(on_top[2].find("GamePlay_UI at frame 21"), std::string::npos) << on_top[2];      // closed by the third
+}
+
 }  // namespace
