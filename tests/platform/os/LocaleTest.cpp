@@ -4,25 +4,10 @@
 
 #include "platform/core/Settings.h"
 #include "platform/os/Locale.h"
+#include "support/ScopedEnv.h"
 
 using namespace vq;
-
-namespace {
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
+using vq::test::ScopedEnv;
 
 TEST(Locale, ParsesPosixLocaleNames) {
     struct Case {

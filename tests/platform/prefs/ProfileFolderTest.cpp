@@ -5,26 +5,10 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/prefs/ProfileFolder.h"
 #include "platform/prefs/ScratchFolder.h"
+#include "support/ScopedEnv.h"
 
 using namespace vq;
-
-namespace {
-
-// Sets or clears an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
+using vq::test::ScopedEnv;
 
 TEST(ProfileFolder, DefaultFollowsTheDataHome) {
     struct Case {
