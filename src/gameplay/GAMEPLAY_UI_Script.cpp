@@ -29,12 +29,6 @@ namespace {
 constexpr int Weapon_Owned = 1;
 constexpr const char* List_Button_Prefix = "List_Button_";
 
-template <typename T>
-T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
-    vq::GameObject* object = context.Object(fields, key);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 void Show(vq::GameObject* object, bool View_Check) {
     if (object) object->SetActive(View_Check);
 }
@@ -58,24 +52,24 @@ int List_Button_Number(const std::string& name) {
 }  // namespace
 
 void GAMEPLAY_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    HP_Bar_Img = Component_Of<vq::UiImage>(context, fields, "HP_Bar_Img");
-    HP_Text = Component_Of<vq::UiText>(context, fields, "HP_Text");
+    HP_Bar_Img = context.Component<vq::UiImage>(fields, "HP_Bar_Img");
+    HP_Text = context.Component<vq::UiText>(fields, "HP_Text");
     Zombie_Count_UI_OJ = context.Object(fields, "Zombie_Count_UI_OJ");
-    Zombie_Count_Text = Component_Of<vq::UiText>(context, fields, "Zombie_Count_Text");
+    Zombie_Count_Text = context.Component<vq::UiText>(fields, "Zombie_Count_Text");
     HeadShot_UI_OJ = context.Object(fields, "HeadShot_UI_OJ");
     Kill_UI_OJ = context.Object(fields, "Kill_UI_OJ");
     Ready_Panel_OJ = context.Object(fields, "Ready_Panel_OJ");
     Clear_Panel_OJ = context.Object(fields, "Clear_Panel_OJ");
     Stage_Result_Panel_OJ = context.Object(fields, "Stage_Result_Panel_OJ");
-    Stage_Num_Text = Component_Of<vq::UiText>(context, fields, "Stage_Num_Text");
-    Result_Coin_Text = Component_Of<vq::UiText>(context, fields, "Result_Coin_Text");
+    Stage_Num_Text = context.Component<vq::UiText>(fields, "Stage_Num_Text");
+    Result_Coin_Text = context.Component<vq::UiText>(fields, "Result_Coin_Text");
     AD_UI_OJ = context.Object(fields, "AD_UI_OJ");
     AD_View_Button_OJ = context.Object(fields, "AD_View_Button_OJ");
-    AD_Coin_Text = Component_Of<vq::UiText>(context, fields, "AD_Coin_Text");
+    AD_Coin_Text = context.Component<vq::UiText>(fields, "AD_Coin_Text");
     SR_Next_Stage_Button_OJ = context.Object(fields, "SR_Next_Stage_Button_OJ");
     GameOver_Panel_OJ = context.Object(fields, "GameOver_Panel_OJ");
     Weapon_Change_Panel_OJ = context.Object(fields, "Weapon_Change_Panel_OJ");
-    GamePlay_Script = Component_Of<::GAMEPLAY_Script>(context, fields, "GamePlay_Script");
+    GamePlay_Script = context.Component<::GAMEPLAY_Script>(fields, "GamePlay_Script");
     Weapon_Change_List_Srcipt.clear();
     for (vq::GameObject* row : context.Objects(fields, "Weapon_Change_List_Srcipt"))
         if (auto* script = row->GetComponent<WEAPON_CHANGE_LIST_Script>()) Weapon_Change_List_Srcipt.push_back(script);

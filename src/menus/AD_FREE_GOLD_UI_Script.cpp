@@ -18,7 +18,7 @@ void AD_FREE_GOLD_UI_Script::Load(const vq::Json& fields, const vq::LoadContext&
     Gold_Num_Text = MENU_UI::Components_Of<vq::UiText>(context, fields, "Gold_Num_Text");
     AD_View_Button_OJ = context.Object(fields, "AD_View_Button_OJ");
     AD_Complete_Panel_OJ = context.Object(fields, "AD_Complete_Panel_OJ");
-    Gold_Get_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Gold_Get_Text");
+    Gold_Get_Text = context.Component<vq::UiText>(fields, "Gold_Get_Text");
 }
 
 void AD_FREE_GOLD_UI_Script::Awake() {

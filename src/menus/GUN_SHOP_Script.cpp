@@ -16,17 +16,17 @@
 VQ_REGISTER_COMPONENT(GUN_SHOP_Script);
 
 void GUN_SHOP_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    Coin_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Coin_Text");
-    Gold_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Gold_Text");
-    Weapon_Name_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Weapon_Name_Text");
-    Weapon_Info_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Weapon_Info_Text");
+    Coin_Text = context.Component<vq::UiText>(fields, "Coin_Text");
+    Gold_Text = context.Component<vq::UiText>(fields, "Gold_Text");
+    Weapon_Name_Text = context.Component<vq::UiText>(fields, "Weapon_Name_Text");
+    Weapon_Info_Text = context.Component<vq::UiText>(fields, "Weapon_Info_Text");
     Left_Button_OJ = context.Object(fields, "Left_Button_OJ");
     Right_Button_OJ = context.Object(fields, "Right_Button_OJ");
     Lucky_Draw_Button_OJ = context.Object(fields, "Lucky_Draw_Button_OJ");
     Weapon_Coin_Button_OJ = context.Object(fields, "Weapon_Coin_Button_OJ");
     Weapon_Gold_Button_OJ = context.Object(fields, "Weapon_Gold_Button_OJ");
-    Coin_Price_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Coin_Price_Text");
-    Gold_Price_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Gold_Price_Text");
+    Coin_Price_Text = context.Component<vq::UiText>(fields, "Coin_Price_Text");
+    Gold_Price_Text = context.Component<vq::UiText>(fields, "Gold_Price_Text");
     Empty_Coin_Panel_OJ = context.Object(fields, "Empty_Coin_Panel_OJ");
     Empty_Gold_Panel_OJ = context.Object(fields, "Empty_Gold_Panel_OJ");
 }

@@ -47,7 +47,7 @@ void LUCKY_DRAW_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& c
     Icon_Grenade_Img_OJ = context.Object(fields, "Icon_Grenade_Img_OJ");
     Icon_HP_Img_OJ = context.Object(fields, "Icon_HP_Img_OJ");
     Icon_Weapon_2_Img_OJ = context.Object(fields, "Icon_Weapon_2_Img_OJ");
-    Get_Num_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Get_Num_Text");
+    Get_Num_Text = context.Component<vq::UiText>(fields, "Get_Num_Text");
     Empty_Gold_Panel_OJ = context.Object(fields, "Empty_Gold_Panel_OJ");
 }
 

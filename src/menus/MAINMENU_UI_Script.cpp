@@ -14,13 +14,13 @@
 VQ_REGISTER_COMPONENT(MAINMENU_UI_Script);
 
 void MAINMENU_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    Coin_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Coin_Text");
-    Gold_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Gold_Text");
+    Coin_Text = context.Component<vq::UiText>(fields, "Coin_Text");
+    Gold_Text = context.Component<vq::UiText>(fields, "Gold_Text");
     FreeGold_Text_OJ = context.Object(fields, "FreeGold_Text_OJ");
-    Remain_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Remain_Text");
+    Remain_Text = context.Component<vq::UiText>(fields, "Remain_Text");
     New_Icon_Img_OJ = context.Object(fields, "New_Icon_Img_OJ");
     Update_Button_OJ = context.Object(fields, "Update_Button_OJ");
-    Free_Gold_Button_Tween = MENU_UI::Component_Of<Tween_Effect_Script>(context, fields, "Free_Gold_Button_Tween");
+    Free_Gold_Button_Tween = context.Component<Tween_Effect_Script>(fields, "Free_Gold_Button_Tween");
 }
 
 void MAINMENU_UI_Script::Awake() {

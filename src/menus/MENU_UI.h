@@ -23,12 +23,6 @@ public:
     /// "1,234,567"
     static std::string Comma(int Value);
 
-    /// The component of type T on the object a field names; null when either is missing.
-    template <typename T>
-    static T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
-        vq::GameObject* object = context.Object(fields, key);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
     template <typename T>
     static std::vector<T*> Components_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
         std::vector<T*> found;

@@ -26,11 +26,11 @@ void Switch_View(vq::GameObject* On, vq::GameObject* Off, bool Value) {
 }  // namespace
 
 void OPTION_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    Version_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Version_Text");
-    UserID_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "UserID_Text");
-    BGM_Slider = MENU_UI::Component_Of<vq::UiSlider>(context, fields, "BGM_Slider");
-    Sound_Slider = MENU_UI::Component_Of<vq::UiSlider>(context, fields, "Sound_Slider");
-    Control_Slider = MENU_UI::Component_Of<vq::UiSlider>(context, fields, "Control_Slider");
+    Version_Text = context.Component<vq::UiText>(fields, "Version_Text");
+    UserID_Text = context.Component<vq::UiText>(fields, "UserID_Text");
+    BGM_Slider = context.Component<vq::UiSlider>(fields, "BGM_Slider");
+    Sound_Slider = context.Component<vq::UiSlider>(fields, "Sound_Slider");
+    Control_Slider = context.Component<vq::UiSlider>(fields, "Control_Slider");
     Auto_Shot_ON_View_Img_OJ = context.Object(fields, "Auto_Shot_ON_View_Img_OJ");
     Auto_Shot_OFF_View_Img_OJ = context.Object(fields, "Auto_Shot_OFF_View_Img_OJ");
     Vibration_ON_View_Img_OJ = context.Object(fields, "Vibration_ON_View_Img_OJ");

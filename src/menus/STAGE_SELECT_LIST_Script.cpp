@@ -11,7 +11,7 @@ void STAGE_SELECT_LIST_Script::Load(const vq::Json& fields, const vq::LoadContex
     Star_Img_OJ = context.Object(fields, "Star_Img_OJ");
     Unlock_Img = context.Object(fields, "Unlock_Img");
     Lock_Img = context.Object(fields, "Lock_Img");
-    Stage_Num_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Stage_Num_Text");
+    Stage_Num_Text = context.Component<vq::UiText>(fields, "Stage_Num_Text");
 }
 
 void STAGE_SELECT_LIST_Script::Awake() { New_Stage_Tween = gameObject().GetComponent<Tween_Effect_Script>(); }

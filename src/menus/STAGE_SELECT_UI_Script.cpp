@@ -35,10 +35,10 @@ int List_Entry_Of(const std::string& name, int entries) {
 }  // namespace
 
 void STAGE_SELECT_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    Coin_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Coin_Text");
-    Gold_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Gold_Text");
-    Area_Img = MENU_UI::Component_Of<vq::UiImage>(context, fields, "Area_Img");
-    Area_Num_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Area_Num_Text");
+    Coin_Text = context.Component<vq::UiText>(fields, "Coin_Text");
+    Gold_Text = context.Component<vq::UiText>(fields, "Gold_Text");
+    Area_Img = context.Component<vq::UiImage>(fields, "Area_Img");
+    Area_Num_Text = context.Component<vq::UiText>(fields, "Area_Num_Text");
     Up_Button_OJ = context.Object(fields, "Up_Button_OJ");
     Down_Button_OJ = context.Object(fields, "Down_Button_OJ");
     List_Script = MENU_UI::Components_Of<STAGE_SELECT_LIST_Script>(context, fields, "List_Script");

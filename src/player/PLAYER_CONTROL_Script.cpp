@@ -18,12 +18,6 @@ namespace {
 
 constexpr float Aim_Ease_Per_Second = 5.0f;
 
-template <typename T>
-T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
-    vq::GameObject* object = context.Object(fields, key);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 vq::Transform* Node_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
     vq::GameObject* object = context.Object(fields, key);
     return object ? &object->transform() : nullptr;
@@ -41,21 +35,21 @@ void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& 
     Aim_DOWN = Node_Of(context, fields, "Aim_DOWN");
     Aim_LEFT = Node_Of(context, fields, "Aim_LEFT");
     Aim_RIGHT = Node_Of(context, fields, "Aim_RIGHT");
-    Aim_Spot_Color = Component_Of<vq::UiImage>(context, fields, "Aim_Spot_Color");
-    Aim_UP_Color = Component_Of<vq::UiImage>(context, fields, "Aim_UP_Color");
-    Aim_DOWN_Color = Component_Of<vq::UiImage>(context, fields, "Aim_DOWN_Color");
-    Aim_LEFT_Color = Component_Of<vq::UiImage>(context, fields, "Aim_LEFT_Color");
-    Aim_RIGHT_Color = Component_Of<vq::UiImage>(context, fields, "Aim_RIGHT_Color");
+    Aim_Spot_Color = context.Component<vq::UiImage>(fields, "Aim_Spot_Color");
+    Aim_UP_Color = context.Component<vq::UiImage>(fields, "Aim_UP_Color");
+    Aim_DOWN_Color = context.Component<vq::UiImage>(fields, "Aim_DOWN_Color");
+    Aim_LEFT_Color = context.Component<vq::UiImage>(fields, "Aim_LEFT_Color");
+    Aim_RIGHT_Color = context.Component<vq::UiImage>(fields, "Aim_RIGHT_Color");
     Bullet_Warning_Img_OJ = context.Object(fields, "Bullet_Warning_Img_OJ");
-    Bullet_Text = Component_Of<vq::UiText>(context, fields, "Bullet_Text");
-    HP_Item_Count_Text = Component_Of<vq::UiText>(context, fields, "HP_Item_Count_Text");
-    Grenade_Item_Count_Text = Component_Of<vq::UiText>(context, fields, "Grenade_Item_Count_Text");
+    Bullet_Text = context.Component<vq::UiText>(fields, "Bullet_Text");
+    HP_Item_Count_Text = context.Component<vq::UiText>(fields, "HP_Item_Count_Text");
+    Grenade_Item_Count_Text = context.Component<vq::UiText>(fields, "Grenade_Item_Count_Text");
     Shot_Button_OJ = context.Object(fields, "Shot_Button_OJ");
     Zoom_In_Out_Button_OJ = context.Object(fields, "Zoom_In_Out_Button_OJ");
     Jump_Button_OJ = context.Object(fields, "Jump_Button_OJ");
     Damage_Effect_OJ = context.Object(fields, "Damage_Effect_OJ");
     Auto_Shot_Check_Img_OJ = context.Object(fields, "Auto_Shot_Check_Img_OJ");
-    Player_Script = vq::Ref<PLAYER_Script>(Component_Of<PLAYER_Script>(context, fields, "Player_Script"));
+    Player_Script = vq::Ref<PLAYER_Script>(context.Component<PLAYER_Script>(fields, "Player_Script"));
     Aim_Move_Distance_Now = fields.Get("Aim_Move_Distance_Now", Aim_Move_Distance_Now);
     Aim_Move_Distance_Target = fields.Get("Aim_Move_Distance_Target", Aim_Move_Distance_Target);
 }

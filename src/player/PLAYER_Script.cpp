@@ -49,12 +49,6 @@ float Signed_Angle(float degrees) {
     return a;
 }
 
-template <typename T>
-T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
-    vq::GameObject* object = context.Object(fields, key);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void PLAYER_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
@@ -63,13 +57,13 @@ void PLAYER_Script::Load(const vq::Json& fields, const vq::LoadContext& context)
     Jump_Power_MAX = fields.Get("Jump_Power_MAX", Jump_Power_MAX);
     Knife_Atk_Distance = fields.Get("Knife_Atk_Distance", Knife_Atk_Distance);
     Main_Camera_OJ = context.Object(fields, "Main_Camera_OJ");
-    Main_Camera = Component_Of<vq::CameraComponent>(context, fields, "Main_Camera");
-    Char_Controller = Component_Of<vq::CharacterController>(context, fields, "Char_Controller");
-    Camera_Effect_Script = Component_Of<CAMERA_EFFECT_Script>(context, fields, "Camera_Effect_Script");
+    Main_Camera = context.Component<vq::CameraComponent>(fields, "Main_Camera");
+    Char_Controller = context.Component<vq::CharacterController>(fields, "Char_Controller");
+    Camera_Effect_Script = context.Component<CAMERA_EFFECT_Script>(fields, "Camera_Effect_Script");
     Weapon_OJ = context.Objects(fields, "Weapon_OJ");
     Light_OJ = context.Object(fields, "Light_OJ");
     Zombie_LookAt_OJ = context.Object(fields, "Zombie_LookAt_OJ");
-    Player_Control_Script = Component_Of<PLAYER_CONTROL_Script>(context, fields, "Player_Control_Script");
+    Player_Control_Script = context.Component<PLAYER_CONTROL_Script>(fields, "Player_Control_Script");
 }
 
 void PLAYER_Script::Awake() {

@@ -24,12 +24,6 @@ namespace {
 constexpr float Muzzle_Flash_Seconds = 0.05f;
 constexpr float Fov_Ease_Per_Second = 5.0f;
 
-template <typename T>
-T* Component_Of(const vq::LoadContext& context, const vq::Json& fields, std::string_view key) {
-    vq::GameObject* object = context.Object(fields, key);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
@@ -54,8 +48,8 @@ void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context)
     Gold_Buy_Price = fields.Get("Gold_Buy_Price", Gold_Buy_Price);
     Coin_Buy_Price = fields.Get("Coin_Buy_Price", Coin_Buy_Price);
     Upgrade_Buy_Price = fields.Get("Upgrade_Buy_Price", Upgrade_Buy_Price);
-    Weapon_Animation = Component_Of<vq::Animation>(context, fields, "Weapon_Animation");
-    Gun_Camera = Component_Of<vq::CameraComponent>(context, fields, "Gun_Camera");
+    Weapon_Animation = context.Component<vq::Animation>(fields, "Weapon_Animation");
+    Gun_Camera = context.Component<vq::CameraComponent>(fields, "Gun_Camera");
     if (vq::GameObject* muzzle = context.Object(fields, "Laser_Shot_Start")) Laser_Shot_Start = &muzzle->transform();
     Grenade_Spawn_Point = context.Object(fields, "Grenade_Spawn_Point");
     Rocket_Launcher_Bullet_OJ = context.Object(fields, "Rocket_Launcher_Bullet_OJ");

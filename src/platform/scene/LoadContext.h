@@ -6,10 +6,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/json/Json.h"
+#include "platform/scene/GameObject.h"
 
 namespace vq {
-
-class GameObject;
 
 class LoadContext {
 public:
@@ -20,6 +19,12 @@ public:
     GameObject* Resolve(std::string_view path) const;
     /// Resolve for a field holding a path; null when the field is absent or empty.
     GameObject* Object(const Json& fields, std::string_view key) const;
+    /// The component of type T on the object a field names; null when either is missing.
+    template <typename T>
+    T* Component(const Json& fields, std::string_view key) const {
+        GameObject* object = Object(fields, key);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
     /// The objects of a field holding a list of paths.
     std::vector<GameObject*> Objects(const Json& fields, std::string_view key) const;
 

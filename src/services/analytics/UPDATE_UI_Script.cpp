@@ -13,7 +13,7 @@ constexpr int kBodyTextIndex = 21073;
 }
 
 void UPDATE_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
-    Body_Text = MENU_UI::Component_Of<vq::UiText>(context, fields, "Body_Text");
+    Body_Text = context.Component<vq::UiText>(fields, "Body_Text");
 }
 
 void UPDATE_UI_Script::Awake() {
