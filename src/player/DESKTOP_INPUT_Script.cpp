@@ -1,8 +1,11 @@
 #include "player/DESKTOP_INPUT_Script.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/DEFINE_Script.h"
+#include "data/USER_SAVE_DATA_Script.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -26,6 +29,27 @@ const std::map<std::string, std::string>& Default_Bindings() {
     return bindings;
 }
 
+const std::map<std::string, std::string>& Default_Pad_Bindings() {
+    static const std::map<std::string, std::string> bindings{
+        {"fire", "RightTrigger"}, {"zoom", "LeftTrigger"}, {"reload", "West"},  {"knife", "East"},  {"grenade", "RightShoulder"},
+        {"health", "LeftShoulder"}, {"weapon", "North"},   {"jump", "South"},   {"auto", "DPadUp"},
+    };
+    return bindings;
+}
+
+/// Full lean of the right stick, in degrees a second: about half a turn a second to the side,
+/// slower up and down, as console shooters ship.
+constexpr float Pad_Turn_Speed = 180.0f;
+constexpr float Pad_Pitch_Speed = 120.0f;
+/// The stick's lean is raised to this power: fine aim near the centre, full speed at the rim.
+constexpr float Pad_Turn_Curve = 2.0f;
+/// How far, in seconds of full-lean pitching, the stick may aim past where the view looks. The
+/// view eases after its aim and stops at its pitch limit; aim beyond that would have to be
+/// unwound before the view could come back.
+constexpr float Pitch_Lead_Seconds = 0.25f;
+
+float Signed_Degrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
+
 /// Frames without mouse motion after which the virtual turn thumb lifts, so that the next
 /// motion measures from where the view then looks; late enough for the view to have caught up.
 constexpr int Turn_Idle_Frames = 15;
@@ -35,6 +59,26 @@ constexpr int Turn_Idle_Frames = 15;
 std::string DESKTOP_INPUT_Script::Binding(const std::string& Action) {
     auto found = Default_Bindings().find(Action);
     return vq::settings::Get("bindings." + Action, found == Default_Bindings().end() ? "" : found->second);
+}
+
+std::string DESKTOP_INPUT_Script::Pad_Binding(const std::string& Action) {
+    auto found = Default_Pad_Bindings().find(Action);
+    return vq::settings::Get("pad." + Action, found == Default_Pad_Bindings().end() ? "" : found->second);
+}
+
+bool DESKTOP_INPUT_Script::Pad_Held(const std::string& Action) {
+    std::optional<vq::PadButton> button = vq::PadButtonFromName(Pad_Binding(Action));
+    return button && vq::Input::GetPadButton(*button);
+}
+
+bool DESKTOP_INPUT_Script::Pad_Pressed(const std::string& Action) {
+    std::optional<vq::PadButton> button = vq::PadButtonFromName(Pad_Binding(Action));
+    return button && vq::Input::GetPadButtonDown(*button);
+}
+
+bool DESKTOP_INPUT_Script::Pad_Released(const std::string& Action) {
+    std::optional<vq::PadButton> button = vq::PadButtonFromName(Pad_Binding(Action));
+    return button && vq::Input::GetPadButtonUp(*button);
 }
 
 bool DESKTOP_INPUT_Script::Held(const std::string& Action) const {
@@ -71,6 +115,7 @@ void DESKTOP_INPUT_Script::OnDisable() {
     if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
     Captured_By_Us = false;
     Touches.clear();
+    Held_Buttons.clear();
     Move_Down = Turn_Down = false;
 }
 
@@ -85,7 +130,7 @@ void DESKTOP_INPUT_Script::Update() {
         return;
     }
     bool capturing_click = false;
-    if (vq::Input::GetKeyDown(vq::Key::Escape)) {
+    if (vq::Input::backKeyDown()) {
         vq::DesktopHost::SetMouseCaptured(false);
         Captured_By_Us = false;
     } else if (!Was_Playing || (!vq::DesktopHost::mouseCaptured() && vq::Input::GetMouseButtonDown(vq::MouseButton::Left))) {
@@ -95,12 +140,13 @@ void DESKTOP_INPUT_Script::Update() {
     }
     Was_Playing = true;
 
-    vq::Vec2 direction{(Held("right") ? 1.0f : 0.0f) - (Held("left") ? 1.0f : 0.0f),
-                       (Held("forward") ? 1.0f : 0.0f) - (Held("back") ? 1.0f : 0.0f)};
-    Move_Thumb(direction);
-    Turn_Thumb(vq::DesktopHost::mouseCaptured() ? vq::Input::mouseDelta() : vq::Vec2{});
+    vq::Vec2 keys{(Held("right") ? 1.0f : 0.0f) - (Held("left") ? 1.0f : 0.0f),
+                  (Held("forward") ? 1.0f : 0.0f) - (Held("back") ? 1.0f : 0.0f)};
+    Move_Thumb(keys.x != 0 || keys.y != 0 ? keys : vq::Input::leftStick());
+    vq::Vec2 mouse = vq::DesktopHost::mouseCaptured() ? vq::Input::mouseDelta() * vq::settings::GetFloat("bindings.mouse_sensitivity", 1.0f) : vq::Vec2{};
+    Turn_Thumb(mouse + Stick_Turn_Travel());
     // The click that takes the mouse back is not a shot.
-    if (vq::DesktopHost::mouseCaptured() && !capturing_click) Buttons();
+    Buttons(vq::DesktopHost::mouseCaptured() && !capturing_click);
 }
 
 void DESKTOP_INPUT_Script::Thumb(int Finger_ID, bool& Down, vq::Vec2 Anchor, vq::Vec2 Position) {
@@ -125,19 +171,39 @@ void DESKTOP_INPUT_Script::Move_Thumb(vq::Vec2 Direction) {
     Thumb(Move_Finger_ID, Move_Down, anchor, anchor + reach);
 }
 
-void DESKTOP_INPUT_Script::Turn_Thumb(vq::Vec2 Mouse_Delta) {
+void DESKTOP_INPUT_Script::Turn_Thumb(vq::Vec2 Travel) {
     vq::Vec2 anchor{static_cast<float>(vq::Screen::width()) * 0.75f, static_cast<float>(vq::Screen::height()) * 0.5f};
-    float sensitivity = vq::settings::GetFloat("bindings.mouse_sensitivity", 1.0f);
-    if (Mouse_Delta.x != 0 || Mouse_Delta.y != 0) {
+    bool travels = Travel.x != 0 || Travel.y != 0;
+    if (travels) {
         Turn_Idle = 0;
         if (!Turn_Down) Turn_Position = anchor;
-        Turn_Position = Turn_Position + Mouse_Delta * sensitivity;
+        Turn_Position = Turn_Position + Travel;
     } else if (Turn_Down && ++Turn_Idle >= Turn_Idle_Frames) {
         Touches.push_back(vq::Touch{Turn_Finger_ID, Turn_Position, {}, vq::TouchPhase::Ended});
         Turn_Down = false;
         return;
     }
-    if (Turn_Down || Mouse_Delta.x != 0 || Mouse_Delta.y != 0) Thumb(Turn_Finger_ID, Turn_Down, anchor, Turn_Position);
+    if (Turn_Down || travels) Thumb(Turn_Finger_ID, Turn_Down, anchor, Turn_Position);
+}
+
+vq::Vec2 DESKTOP_INPUT_Script::Stick_Turn_Travel() const {
+    vq::Vec2 stick = vq::Input::rightStick();
+    float lean = stick.Length();
+    // The thumb's travel turns the view by this many degrees a screen width (or height).
+    float degrees_per_screen = Player_Script->Char_Angle_Speed * USER_SAVE_DATA_Script::i().Option_Control;
+    if (lean <= 0 || degrees_per_screen <= 0) return {};
+    float curved = std::pow(std::min(lean, 1.0f), vq::settings::GetFloat("pad.turn_curve", Pad_Turn_Curve)) / lean;
+    float pitch_speed = vq::settings::GetFloat("pad.pitch_speed", Pad_Pitch_Speed);
+    float dt = vq::Time::deltaTime();
+    vq::Vec2 degrees{stick.x * curved * vq::settings::GetFloat("pad.turn_speed", Pad_Turn_Speed) * dt, stick.y * curved * pitch_speed * dt};
+    vq::Vec2 screen{static_cast<float>(vq::Screen::width()), static_cast<float>(vq::Screen::height())};
+    if (Turn_Down) {
+        // Pitch aimed minus pitch seen; upward travel lowers the pitch angle.
+        float aimed = Signed_Degrees(Player_Script->Char_Angle_Before.x) - (Turn_Position.y - screen.y * 0.5f) / screen.y * degrees_per_screen;
+        float ahead = Signed_Degrees(Player_Script->transform().eulerAngles().x) - aimed;
+        if (degrees.y * ahead > 0 && std::abs(ahead) > pitch_speed * Pitch_Lead_Seconds) degrees.y = 0;
+    }
+    return {degrees.x / degrees_per_screen * screen.x, degrees.y / degrees_per_screen * screen.y};
 }
 
 void DESKTOP_INPUT_Script::Press_Button(const char* Button_Name) {
@@ -149,7 +215,7 @@ void DESKTOP_INPUT_Script::Press_Button(const char* Button_Name) {
     if (!button || std::string_view(Button_Name) != "Zoom_In_Out_Button") hud->Button_Down_Event(Button_Name);
 }
 
-void DESKTOP_INPUT_Script::Buttons() {
+void DESKTOP_INPUT_Script::Buttons(bool Keys) {
     PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script;
     if (!hud) return;
     struct Hold {
@@ -157,8 +223,14 @@ void DESKTOP_INPUT_Script::Buttons() {
         const char* button;
     };
     for (const Hold& hold : {Hold{"fire", "Shot_Button"}, Hold{"knife", "Knife_Button"}, Hold{"grenade", "Grenade_Button"}}) {
-        if (Pressed(hold.action)) hud->Button_Down_Event(hold.button);
-        if (Released(hold.action)) hud->Button_Up_Event(hold.button);
+        bool holding = Held_Buttons.count(hold.button) > 0;
+        if (!holding && ((Keys && Pressed(hold.action)) || Pad_Pressed(hold.action))) {
+            hud->Button_Down_Event(hold.button);
+            Held_Buttons.insert(hold.button);
+        } else if (holding && !(Keys && Held(hold.action)) && !Pad_Held(hold.action)) {
+            hud->Button_Up_Event(hold.button);
+            Held_Buttons.erase(hold.button);
+        }
     }
     struct Tap {
         const char* action;
@@ -167,5 +239,5 @@ void DESKTOP_INPUT_Script::Buttons() {
     for (const Tap& tap : {Tap{"reload", "Reload_Button"}, Tap{"health", "HP_UP_Button"}, Tap{"weapon", "Weapon_Change_Button"},
                            Tap{"weapon_next", "Weapon_Change_Button"}, Tap{"jump", "Jump_Button"}, Tap{"zoom", "Zoom_In_Out_Button"},
                            Tap{"auto", "Auto_Shot_Button"}})
-        if (Pressed(tap.action)) Press_Button(tap.button);
+        if ((Keys && Pressed(tap.action)) || Pad_Pressed(tap.action)) Press_Button(tap.button);
 }

@@ -1,10 +1,23 @@
 #pragma once
-// Keyboard and mouse for the phone controls on a desktop: W/A/S/D (or the left stick) become a
-// virtual move thumb on the left half of the screen, mouse motion a virtual turn thumb on the
-// right half, and keys presses of the HUD's buttons. The mouse is captured while playing and
-// freed by Escape or whenever the player is stopped (menus, pause). Keys come from the settings
-// "bindings.<action>" (fire, reload, knife, grenade, health, weapon, jump, zoom, auto, forward,
-// back, left, right); the defaults are the usual first-person ones.
+// Keyboard, mouse and game controllers for the phone controls on a desktop: W/A/S/D or the left
+// stick become a virtual move thumb on the left half of the screen (its offset follows the
+// stick), mouse motion or the right stick a virtual turn thumb on the right half, and keys or
+// pad buttons presses of the HUD's buttons. The mouse is captured while playing and freed by the
+// back key or whenever the player is stopped (menus, pause); the pad plays with or without it.
+// Keys come from the settings "bindings.<action>" (fire, reload, knife, grenade, health, weapon,
+// jump, zoom, auto, forward, back, left, right); the defaults are the usual first-person ones.
+//
+// The pad, laid out as console shooters lay it out ("pad.<action>" names a PadButton):
+//   left stick      walk               right stick     look; held to a side it keeps turning
+//   right trigger   fire (held)        left trigger    zoom in / out
+//   West (X)        reload             East (B)        knife (held)
+//   North (Y)       change weapon      South (A)       jump
+//   right shoulder  grenade (held)     left shoulder   health kit
+//   d-pad up        automatic fire     Start / Back    back key: pause, leave panels
+// At full lean the right stick turns "pad.turn_speed" degrees a second to the side and
+// "pad.pitch_speed" up and down; the rate follows the lean raised to "pad.turn_curve", so that a
+// small lean aims finely. The options' touch sensitivity leaves the pad alone.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +44,8 @@ public:
 
     /// The binding of an action: a key name, "MouseLeft", "MouseRight" or "Wheel".
     static std::string Binding(const std::string& Action);
+    /// The pad button of an action (a PadButton name), or "" for none.
+    static std::string Pad_Binding(const std::string& Action);
 
     PLAYER_Script* Player_Script = nullptr;
 
@@ -38,13 +53,22 @@ private:
     bool Held(const std::string& Action) const;
     bool Pressed(const std::string& Action) const;
     bool Released(const std::string& Action) const;
+    static bool Pad_Held(const std::string& Action);
+    static bool Pad_Pressed(const std::string& Action);
+    static bool Pad_Released(const std::string& Action);
     void Move_Thumb(vq::Vec2 Direction);
-    void Turn_Thumb(vq::Vec2 Mouse_Delta);
-    void Buttons();
+    void Turn_Thumb(vq::Vec2 Travel);
+    /// How far the right stick moves the turn thumb this frame, in pixels.
+    vq::Vec2 Stick_Turn_Travel() const;
+    /// Keys and the mouse count only while the mouse is captured; the pad always does.
+    void Buttons(bool Keys);
     void Press_Button(const char* Button_Name);
     void Thumb(int Finger_ID, bool& Down, vq::Vec2 Anchor, vq::Vec2 Position);
 
     std::vector<vq::Touch> Touches;
+    /// The HUD buttons held down through us (fire, knife, grenade), by name; one held across a
+    /// pause is let go on the first frame of play that finds nothing holding it.
+    std::set<std::string> Held_Buttons;
     bool Move_Down = false;
     bool Turn_Down = false;
     vq::Vec2 Turn_Position;

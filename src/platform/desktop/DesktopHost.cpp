@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -39,6 +41,40 @@ Key KeyFromScancode(SDL_Scancode s) {
     }
 }
 
+std::optional<PadButton> PadButtonFromSdl(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A: return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B: return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_X: return PadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y: return PadButton::North;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DPadRight;
+        default: return std::nullopt;
+    }
+}
+
+/// SDL's stick y grows downwards; ours grows away from the player.
+std::optional<std::pair<PadAxis, float>> PadAxisFromSdl(Uint8 axis, Sint16 raw) {
+    float value = static_cast<float>(raw) / 32767.0f;
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: return std::pair{PadAxis::LeftX, value};
+        case SDL_CONTROLLER_AXIS_LEFTY: return std::pair{PadAxis::LeftY, -value};
+        case SDL_CONTROLLER_AXIS_RIGHTX: return std::pair{PadAxis::RightX, value};
+        case SDL_CONTROLLER_AXIS_RIGHTY: return std::pair{PadAxis::RightY, -value};
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return std::pair{PadAxis::LeftTrigger, value};
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return std::pair{PadAxis::RightTrigger, value};
+        default: return std::nullopt;
+    }
+}
+
 std::optional<MouseButton> ButtonFromSdl(Uint8 b) {
     if (b == SDL_BUTTON_LEFT) return MouseButton::Left;
     if (b == SDL_BUTTON_RIGHT) return MouseButton::Right;
@@ -48,12 +84,43 @@ std::optional<MouseButton> ButtonFromSdl(Uint8 b) {
 
 }  // namespace
 
+/// The finger a pad's south button puts on the screen centre while the mouse is free.
+constexpr int kPadFinger = 9100;
+
 struct DesktopHost::Impl {
     Window& window;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
+    bool padFingerDown = false;
     explicit Impl(Window& w) : window(w) {}
 
     Vec2 FromTop(float x, float y) const { return {x, static_cast<float>(window.Height()) - y}; }
+    Vec2 Centre() const { return {static_cast<float>(window.Width()) * 0.5f, static_cast<float>(window.Height()) * 0.5f}; }
+
+    void PadButtonEvent(const SDL_ControllerButtonEvent& e) {
+        std::optional<PadButton> button = PadButtonFromSdl(e.button);
+        if (!button) return;
+        bool down = e.state == SDL_PRESSED;
+        Input::PushPadButton(e.which, *button, down);
+        if (*button != PadButton::South) return;
+        // Menus want the mouse: without it the south button taps what lies under the screen centre.
+        if (down && !gCaptured && !padFingerDown) {
+            Input::PushTouch(kPadFinger, TouchPhase::Began, Centre());
+            padFingerDown = true;
+        } else if (!down && padFingerDown) {
+            Input::PushTouch(kPadFinger, TouchPhase::Ended, Centre());
+            padFingerDown = false;
+        }
+    }
+
+    void PadRemoved(SDL_JoystickID id) {
+        if (auto it = controllers.find(id); it != controllers.end()) {
+            SDL_GameControllerClose(it->second);
+            controllers.erase(it);
+        }
+        Input::PushPadRemoved(id);
+        if (padFingerDown) Input::PushTouch(kPadFinger, TouchPhase::Canceled, Centre());
+        padFingerDown = false;
+    }
 };
 
 DesktopHost::DesktopHost(Window& window) : impl_(std::make_unique<Impl>(window)) {
@@ -108,11 +175,11 @@ bool DesktopHost::PumpEvents() {
                     log::Info(std::string("game controller connected: ") + SDL_GameControllerName(c));
                 }
                 break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                if (auto it = impl_->controllers.find(e.cdevice.which); it != impl_->controllers.end()) {
-                    SDL_GameControllerClose(it->second);
-                    impl_->controllers.erase(it);
-                }
+            case SDL_CONTROLLERDEVICEREMOVED: impl_->PadRemoved(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: impl_->PadButtonEvent(e.cbutton); break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (auto axis = PadAxisFromSdl(e.caxis.axis, e.caxis.value)) Input::PushPadAxis(e.caxis.which, axis->first, axis->second);
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::Set(impl_->window.Width(), impl_->window.Height(), Screen::dpi());

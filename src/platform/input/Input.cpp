@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <string>
 
 namespace vq {
@@ -9,14 +11,29 @@ namespace {
 
 constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 constexpr std::size_t kButtons = 3;
+constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
+constexpr std::size_t kPadAxes = static_cast<std::size_t>(PadAxis::Count);
 
 struct Event {
-    enum Kind { KeyEv, ButtonEv, Move, Wheel, TouchEv, Quit } kind = KeyEv;
+    enum Kind { KeyEv, ButtonEv, Move, Wheel, TouchEv, Quit, PadButtonEv, PadAxisEv, PadRemoved } kind = KeyEv;
     int code = 0;
+    int pad = 0;
     bool down = false;
     Vec2 position, delta;
     float amount = 0;
     TouchPhase phase = TouchPhase::Began;
+};
+
+/// One controller as it reported itself: raw axis values, no dead zone yet.
+struct Pad {
+    std::array<bool, kPadButtons> held{};
+    std::array<float, kPadAxes> axes{};
+};
+
+/// Every controller read as one.
+struct PadState {
+    std::array<bool, kPadButtons> held{}, down{}, up{};
+    std::array<float, kPadAxes> axes{};
 };
 
 struct State {
@@ -26,6 +43,8 @@ struct State {
     float wheel = 0;
     std::vector<Touch> touches;
     bool quit = false;
+    std::map<int, Pad> pads;
+    PadState pad;
     std::vector<Event> pending;
 };
 
@@ -43,6 +62,80 @@ const char* const kKeyNames[] = {
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
 };
 static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == kKeys);
+
+const char* const kPadButtonNames[] = {
+    "South", "East", "West", "North",
+    "LeftShoulder", "RightShoulder", "LeftStick", "RightStick",
+    "Start", "Back",
+    "DPadUp", "DPadDown", "DPadLeft", "DPadRight",
+    "LeftTrigger", "RightTrigger",
+};
+static_assert(sizeof(kPadButtonNames) / sizeof(kPadButtonNames[0]) == kPadButtons);
+
+const char* const kPadAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY", "LeftTrigger", "RightTrigger"};
+static_assert(sizeof(kPadAxisNames) / sizeof(kPadAxisNames[0]) == kPadAxes);
+
+std::size_t Index(PadButton b) { return static_cast<std::size_t>(b); }
+std::size_t Index(PadAxis a) { return static_cast<std::size_t>(a); }
+
+bool IsTrigger(PadAxis a) { return a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger; }
+
+/// The trigger behind a trigger button, if it is one.
+std::optional<PadAxis> TriggerOf(PadButton b) {
+    if (b == PadButton::LeftTrigger) return PadAxis::LeftTrigger;
+    if (b == PadButton::RightTrigger) return PadAxis::RightTrigger;
+    return std::nullopt;
+}
+
+/// A stick's lean with the dead zone cut out: the rest of the reach maps onto 0..1, so that
+/// the stick rises smoothly from the edge of the dead zone.
+Vec2 DeadZoned(Vec2 raw) {
+    float length = raw.Length();
+    if (length <= Input::kPadDeadZone) return {};
+    float scaled = (std::min(length, 1.0f) - Input::kPadDeadZone) / (1.0f - Input::kPadDeadZone);
+    return raw * (scaled / length);
+}
+
+/// Reads the connected pads as one and marks the buttons that changed.
+void CombinePads(State& s) {
+    std::array<bool, kPadButtons> held{};
+    std::array<float, kPadAxes> axes{};
+    Vec2 left, right;
+    for (const auto& [id, pad] : s.pads) {
+        for (std::size_t b = 0; b < kPadButtons; ++b) held[b] = held[b] || pad.held[b];
+        Vec2 l = DeadZoned({pad.axes[Index(PadAxis::LeftX)], pad.axes[Index(PadAxis::LeftY)]});
+        Vec2 r = DeadZoned({pad.axes[Index(PadAxis::RightX)], pad.axes[Index(PadAxis::RightY)]});
+        if (l.Length() > left.Length()) left = l;
+        if (r.Length() > right.Length()) right = r;
+        for (PadAxis t : {PadAxis::LeftTrigger, PadAxis::RightTrigger}) axes[Index(t)] = std::max(axes[Index(t)], pad.axes[Index(t)]);
+    }
+    axes[Index(PadAxis::LeftX)] = left.x;
+    axes[Index(PadAxis::LeftY)] = left.y;
+    axes[Index(PadAxis::RightX)] = right.x;
+    axes[Index(PadAxis::RightY)] = right.y;
+    for (PadButton b : {PadButton::LeftTrigger, PadButton::RightTrigger})
+        held[Index(b)] = axes[Index(*TriggerOf(b))] >= Input::kPadTriggerPoint;
+    PadState& p = s.pad;
+    for (std::size_t b = 0; b < kPadButtons; ++b) {
+        if (held[b] && !p.held[b]) p.down[b] = true;
+        if (!held[b] && p.held[b]) p.up[b] = true;
+    }
+    p.held = held;
+    p.axes = axes;
+}
+
+void ApplyPad(State& s, const Event& e) {
+    if (e.kind == Event::PadRemoved) {
+        s.pads.erase(e.pad);
+    } else if (e.kind == Event::PadButtonEv) {
+        auto button = static_cast<PadButton>(e.code);
+        if (auto trigger = TriggerOf(button)) s.pads[e.pad].axes[Index(*trigger)] = e.down ? 1.0f : 0.0f;
+        else s.pads[e.pad].held[Index(button)] = e.down;
+    } else {
+        s.pads[e.pad].axes[static_cast<std::size_t>(e.code)] = e.amount;
+    }
+    CombinePads(s);
+}
 
 void ApplyTouch(State& s, const Event& e) {
     auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.code; });
@@ -72,6 +165,22 @@ const char* KeyName(Key key) {
     return i < kKeys ? kKeyNames[i] : "None";
 }
 
+std::optional<PadButton> PadButtonFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kPadButtons; ++i)
+        if (name == kPadButtonNames[i]) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
+const char* PadButtonName(PadButton button) { return Index(button) < kPadButtons ? kPadButtonNames[Index(button)] : "None"; }
+
+std::optional<PadAxis> PadAxisFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kPadAxes; ++i)
+        if (name == kPadAxisNames[i]) return static_cast<PadAxis>(i);
+    return std::nullopt;
+}
+
+const char* PadAxisName(PadAxis axis) { return Index(axis) < kPadAxes ? kPadAxisNames[Index(axis)] : "None"; }
+
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 const Touch& Input::GetTouch(int index) {
     static const Touch none;
@@ -89,6 +198,13 @@ Vec2 Input::mousePosition() { return S().mouse; }
 Vec2 Input::mouseDelta() { return S().mouseDelta; }
 float Input::mouseWheel() { return S().wheel; }
 bool Input::quitRequested() { return S().quit; }
+bool Input::backKeyDown() {
+    return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::Start) || GetPadButtonDown(PadButton::Back);
+}
+bool Input::GetPadButton(PadButton b) { return Index(b) < kPadButtons && S().pad.held[Index(b)]; }
+bool Input::GetPadButtonDown(PadButton b) { return Index(b) < kPadButtons && S().pad.down[Index(b)]; }
+bool Input::GetPadButtonUp(PadButton b) { return Index(b) < kPadButtons && S().pad.up[Index(b)]; }
+float Input::GetPadAxis(PadAxis a) { return Index(a) < kPadAxes ? S().pad.axes[Index(a)] : 0.0f; }
 
 static Event& Push(Event::Kind kind, int code = 0, bool down = false) {
     Event& e = S().pending.emplace_back();
@@ -115,6 +231,18 @@ void Input::PushTouch(int fingerId, TouchPhase phase, Vec2 position) {
     e.position = position;
 }
 void Input::PushQuit() { Push(Event::Quit); }
+void Input::PushPadButton(int pad, PadButton button, bool down) {
+    if (Index(button) >= kPadButtons) return;
+    Push(Event::PadButtonEv, static_cast<int>(button), down).pad = pad;
+}
+void Input::PushPadAxis(int pad, PadAxis axis, float value) {
+    if (Index(axis) >= kPadAxes) return;
+    if (std::isnan(value)) value = 0;  // a NaN reads as a centred axis
+    Event& e = Push(Event::PadAxisEv, static_cast<int>(axis));
+    e.pad = pad;
+    e.amount = std::clamp(value, IsTrigger(axis) ? 0.0f : -1.0f, 1.0f);
+}
+void Input::PushPadRemoved(int pad) { Push(Event::PadRemoved).pad = pad; }
 
 void Input::BeginFrame() {
     State& s = S();
@@ -122,6 +250,8 @@ void Input::BeginFrame() {
     s.up.fill(false);
     s.buttonDown.fill(false);
     s.buttonUp.fill(false);
+    s.pad.down.fill(false);
+    s.pad.up.fill(false);
     s.mouseDelta = {};
     s.wheel = 0;
     // Lifted fingers are gone; the rest hold still until they move.
@@ -155,6 +285,9 @@ void Input::BeginFrame() {
             case Event::Wheel: s.wheel += e.amount; break;
             case Event::TouchEv: ApplyTouch(s, e); break;
             case Event::Quit: s.quit = true; break;
+            case Event::PadButtonEv:
+            case Event::PadAxisEv:
+            case Event::PadRemoved: ApplyPad(s, e); break;
         }
     }
 }

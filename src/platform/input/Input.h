@@ -1,7 +1,9 @@
 #pragma once
-// What the player's hands did this frame: touches with finger ids and phases, keys, the mouse and
-// the back key. Screen positions are pixels from the bottom-left corner. A source (the window's
-// events, a script, a bot) pushes events; the frame loop turns them into this frame's state.
+// What the player's hands did this frame: touches with finger ids and phases, keys, the mouse,
+// game controllers and the back key. Screen positions are pixels from the bottom-left corner. A
+// source (the window's events, a script, a bot) pushes events; the frame loop turns them into
+// this frame's state.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,26 @@ struct Touch {
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
+/// Game controller buttons by their place on the pad: South is the lower face button (A on an
+/// Xbox pad, cross on a PlayStation one). The triggers also read as buttons, held while pulled
+/// past kPadTriggerPoint; pushing one as a button pulls it fully or lets it go.
+enum class PadButton {
+    South, East, West, North,
+    LeftShoulder, RightShoulder, LeftStick, RightStick,
+    Start, Back,
+    DPadUp, DPadDown, DPadLeft, DPadRight,
+    LeftTrigger, RightTrigger,
+    Count
+};
+/// Sticks run -1..1 with x to the right and y up (pushed away from the player); triggers 0..1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+/// "South", "LeftShoulder", "DPadUp", "RightTrigger" ... ; nothing for an unknown name.
+std::optional<PadButton> PadButtonFromName(std::string_view name);
+const char* PadButtonName(PadButton button);
+/// "LeftX", "RightY", "LeftTrigger" ... ; nothing for an unknown name.
+std::optional<PadAxis> PadAxisFromName(std::string_view name);
+const char* PadAxisName(PadAxis axis);
+
 class Input {
 public:
     // Reading this frame's state.
@@ -49,9 +71,23 @@ public:
     /// Relative mouse motion this frame (works while the mouse is captured).
     static Vec2 mouseDelta();
     static float mouseWheel();
-    /// The phone's back key; Escape on a desktop.
-    static bool backKeyDown() { return GetKeyDown(Key::Escape); }
+    /// The phone's back key: Escape, or Start or Back on a game controller.
+    static bool backKeyDown();
     static bool quitRequested();
+
+    /// Game controllers read as one pad: a button is held while any pad holds it, a stick reads
+    /// the pad that pushes it furthest, a trigger the pad that pulls it furthest.
+    static bool GetPadButton(PadButton button);
+    static bool GetPadButtonDown(PadButton button);
+    static bool GetPadButtonUp(PadButton button);
+    /// A stick axis is zero inside the dead zone and rises from there to 1 at the rim.
+    static float GetPadAxis(PadAxis axis);
+    static Vec2 leftStick() { return {GetPadAxis(PadAxis::LeftX), GetPadAxis(PadAxis::LeftY)}; }
+    static Vec2 rightStick() { return {GetPadAxis(PadAxis::RightX), GetPadAxis(PadAxis::RightY)}; }
+    /// How far a stick may lean, as a fraction of its reach, and still read as centred.
+    static constexpr float kPadDeadZone = 0.2f;
+    /// How far a trigger is pulled before it reads as a held button.
+    static constexpr float kPadTriggerPoint = 0.5f;
 
     // Feeding events for the next frame.
     static void PushKey(Key key, bool down);
@@ -60,6 +96,12 @@ public:
     static void PushMouseWheel(float amount);
     static void PushTouch(int fingerId, TouchPhase phase, Vec2 position);
     static void PushQuit();
+    /// `pad` tells connected controllers apart (any number the source likes).
+    static void PushPadButton(int pad, PadButton button, bool down);
+    /// Values beyond the axis' range are clamped to it.
+    static void PushPadAxis(int pad, PadAxis axis, float value);
+    /// A controller was unplugged: what it held is let go.
+    static void PushPadRemoved(int pad);
 
     /// Applies the pushed events: this frame's state begins.
     static void BeginFrame();

@@ -1,10 +1,16 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <sstream>
 
 namespace vq {
 namespace {
+
+/// The controller a script's pad lines come from, apart from any real one.
+constexpr int kScriptPad = -1;
 
 std::optional<MouseButton> ButtonFromName(const std::string& n) {
     if (n == "left") return MouseButton::Left;
@@ -21,21 +27,60 @@ std::optional<TouchPhase> PhaseFromName(const std::string& n) {
     return std::nullopt;
 }
 
+/// A finite number that fits a float ("1e999" and "nan" do not).
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
     char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return *end == 0;
+    errno = 0;
+    float value = std::strtof(s.c_str(), &end);
+    return *end == 0 && errno == 0 && std::isfinite(value);
 }
 
-bool Valid(const std::string& verb, const std::vector<std::string>& a) {
-    if (verb == "key") return a.size() == 2 && KeyFromName(a[0]) != Key::None && (a[1] == "down" || a[1] == "up");
-    if (verb == "press") return a.size() == 1 && KeyFromName(a[0]) != Key::None;
-    if (verb == "mouse") return a.size() == 2 && ButtonFromName(a[0]) && (a[1] == "down" || a[1] == "up");
-    if (verb == "move") return (a.size() == 2 || a.size() == 4) && std::all_of(a.begin(), a.end(), IsNumber);
-    if (verb == "touch") return a.size() == 4 && IsNumber(a[0]) && PhaseFromName(a[1]) && IsNumber(a[2]) && IsNumber(a[3]);
-    if (verb == "quit") return a.empty();
-    return false;
+bool IsInteger(const std::string& s) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(s.c_str(), &end, 10);
+    return *end == 0 && errno == 0 && value >= INT_MIN && value <= INT_MAX;
+}
+
+bool IsDownUp(const std::string& s) { return s == "down" || s == "up"; }
+
+bool InRange(PadAxis axis, float value) {
+    bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    return value >= (trigger ? 0.0f : -1.0f) && value <= 1.0f;
+}
+
+template <typename T, std::size_t N>
+std::string NameList(const char* (*name)(T)) {
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i) list += (i ? ", " : "") + std::string(name(static_cast<T>(i)));
+    return list;
+}
+
+/// Why the words after the frame number are not an event, or empty when they are one.
+std::string Fault(const std::string& verb, const std::vector<std::string>& a) {
+    if (verb == "key") return a.size() == 2 && KeyFromName(a[0]) != Key::None && IsDownUp(a[1]) ? "" : "expected key <Name> down|up";
+    if (verb == "press") return a.size() == 1 && KeyFromName(a[0]) != Key::None ? "" : "expected press <Name>";
+    if (verb == "mouse") return a.size() == 2 && ButtonFromName(a[0]) && IsDownUp(a[1]) ? "" : "expected mouse left|right|middle down|up";
+    if (verb == "move") return (a.size() == 2 || a.size() == 4) && std::all_of(a.begin(), a.end(), IsNumber) ? "" : "expected move <x> <y> [<dx> <dy>]";
+    if (verb == "touch")
+        return a.size() == 4 && IsInteger(a[0]) && PhaseFromName(a[1]) && IsNumber(a[2]) && IsNumber(a[3])
+                   ? "" : "expected touch <finger> began|moved|ended|canceled <x> <y>";
+    if (verb == "pad") {
+        if (a.size() == 2 && PadButtonFromName(a[0]) && (IsDownUp(a[1]) || a[1] == "press")) return "";
+        return "expected pad <Button> down|up|press, the button one of " +
+               NameList<PadButton, static_cast<std::size_t>(PadButton::Count)>(PadButtonName);
+    }
+    if (verb == "axis") {
+        std::optional<PadAxis> axis = a.size() == 2 ? PadAxisFromName(a[0]) : std::nullopt;
+        if (axis && IsNumber(a[1]) && InRange(*axis, std::stof(a[1]))) return "";
+        return "expected axis <Axis> <value>, the axis one of " +
+               NameList<PadAxis, static_cast<std::size_t>(PadAxis::Count)>(PadAxisName) +
+               ", a stick from -1 to 1, a trigger from 0 to 1";
+    }
+    if (verb == "quit") return a.empty() ? "" : "expected quit alone";
+    return "no such event: '" + verb + "'";
 }
 
 float F(const std::string& s) { return std::stof(s); }
@@ -56,14 +101,20 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         std::vector<std::string> args;
         while (words >> w) args.push_back(w);
         char* end = nullptr;
+        errno = 0;
         long frame = std::strtol(frameText.c_str(), &end, 10);
-        if (*end != 0 || frame < 0 || !Valid(verb, args)) {
-            if (error) *error = "input script line " + std::to_string(number) + " is not understood: " + line;
+        bool frameOk = *end == 0 && errno == 0 && frame >= 0 && frame < LONG_MAX;  // a press ends a frame later
+        std::string fault = frameOk ? Fault(verb, args) : "expected a frame number first";
+        if (!fault.empty()) {
+            if (error) *error = "input script line " + std::to_string(number) + " is not understood: " + line + " (" + fault + ")";
             return std::nullopt;
         }
         if (verb == "press") {
             script.events_.push_back({frame, "key", {args[0], "down"}});
             script.events_.push_back({frame + 1, "key", {args[0], "up"}});
+        } else if (verb == "pad" && args[1] == "press") {
+            script.events_.push_back({frame, "pad", {args[0], "down"}});
+            script.events_.push_back({frame + 1, "pad", {args[0], "up"}});
         } else {
             script.events_.push_back({frame, verb, args});
         }
@@ -80,6 +131,8 @@ void ScriptedInput::Feed(long frame) {
         else if (e.verb == "mouse") Input::PushMouseButton(*ButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "move") Input::PushMouseMove({F(a[0]), F(a[1])}, a.size() == 4 ? Vec2{F(a[2]), F(a[3])} : Vec2{});
         else if (e.verb == "touch") Input::PushTouch(std::stoi(a[0]), *PhaseFromName(a[1]), {F(a[2]), F(a[3])});
+        else if (e.verb == "pad") Input::PushPadButton(kScriptPad, *PadButtonFromName(a[0]), a[1] == "down");
+        else if (e.verb == "axis") Input::PushPadAxis(kScriptPad, *PadAxisFromName(a[0]), F(a[1]));
         else if (e.verb == "quit") Input::PushQuit();
     }
 }

@@ -5,8 +5,11 @@
 //   <frame> mouse left|right|middle down|up
 //   <frame> move <x> <y> [<dx> <dy>]
 //   <frame> touch <finger> began|moved|ended|canceled <x> <y>
+//   <frame> pad <Button> down|up|press   (a game controller's button: South, Start, LeftTrigger ...)
+//   <frame> axis <Axis> <value>          (LeftX, LeftY, RightX, RightY: -1..1; LeftTrigger, RightTrigger: 0..1)
 //   <frame> quit
-// Blank lines and lines starting with # are ignored.
+// Blank lines and lines starting with # are ignored. An axis keeps its value until the next line
+// for it; a malformed line is refused with its number and the form it should have.
 #include <optional>
 #include <string>
 #include <string_view>
