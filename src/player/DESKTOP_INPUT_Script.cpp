@@ -50,7 +50,7 @@ constexpr float Pitch_Lead_Seconds = 0.25f;
 
 float Signed_Degrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
 
-/// Frames without mouse motion after which the virtual turn thumb lifts, so that the next
+/// Frames without mouse motion or a leaning stick after which the virtual turn thumb lifts, so that the next
 /// motion measures from where the view then looks; late enough for the view to have caught up.
 constexpr int Turn_Idle_Frames = 15;
 
