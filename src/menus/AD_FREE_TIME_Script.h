@@ -15,6 +15,10 @@ public:
     static AD_FREE_TIME_Script& i();
 
     void Update() override { AD_Free_Gold_Time_Operation(); }
+    /// Back in front: the saved times are read again, correcting a clock change made meanwhile.
+    void OnApplicationFocus(bool focused) override {
+        if (focused) AD_Free_Gold_Time_Load();
+    }
 
     void AD_Free_Time_Script_Start();
     void AD_Free_Gold_Time_Load();

@@ -13,6 +13,10 @@ public:
     static LUCKY_DRAW_TIME_Script& i();
 
     void Update() override { AD_Lucky_Draw_Time_Operation(); }
+    /// Back in front: the saved times are read again, correcting a clock change made meanwhile.
+    void OnApplicationFocus(bool focused) override {
+        if (focused) AD_Lucky_Draw_Time_Load();
+    }
 
     void Lucky_Draw_Script_Start();
     void AD_Lucky_Draw_Time_Load();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/engine/Application.h"
 #include "platform/input/Input.h"
 #include "platform/window/Window.h"
 
@@ -80,6 +81,17 @@ std::optional<MouseButton> ButtonFromSdl(Uint8 b) {
     if (b == SDL_BUTTON_RIGHT) return MouseButton::Right;
     if (b == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
     return std::nullopt;
+}
+
+/// The window's events that tell whether the game has the player's attention.
+std::optional<bool> FocusOf(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return false;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -184,7 +196,10 @@ bool DesktopHost::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::Set(impl_->window.Width(), impl_->window.Height(), Screen::dpi());
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetMouseCaptured(false);
+                if (auto focused = FocusOf(e.window.event)) Application::PushFocus(*focused);
                 break;
+            case SDL_APP_DIDENTERBACKGROUND: Application::PushFocus(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::PushFocus(true); break;
             default: break;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop side of the frame loop: the window's events become the game's input (keys, mouse,
-// game controllers, touch screens), and the mouse is captured while playing. While the mouse is
-// free (menus, panels), a pad's south button also taps the screen centre.
+// game controllers, touch screens) and its focus (lost or minimised, gained or restored: see
+// Application), and the mouse is captured while playing. While the mouse is free (menus,
+// panels), a pad's south button also taps the screen centre.
 #include <memory>
 
 #include "platform/engine/Engine.h"

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/core/Time.h"
+#include "platform/engine/Application.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -24,6 +25,7 @@ void Engine::Frame(float dt) {
     Time::Advance(dt);
     for (auto& f : listeners_) f(frames_);
     Input::BeginFrame();
+    Application::BeginFrame();
     float scaled = Time::deltaTime();
     World& world = World::Main();
     for (auto* s : systems_) s->BeginFrame(scaled);

@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. Per frame: input, engine systems' step (physics, navigation, sound), every
+// The frame loop. Per frame: input, focus changes (OnApplicationFocus), engine systems' step
+// (the interface's pointer events, physics, navigation, sound), every
 // component's update and due routine steps, the systems' after-update work (animation), every
 // late update, end-of-frame destroys and scene activation, then drawing.
 // Headless it advances a fixed 1/60 s per frame as fast as it can; in a window it measures the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 namespace vq {
@@ -36,6 +37,12 @@ struct PadState {
     std::array<float, kPadAxes> axes{};
 };
 
+/// An overlay's hold on a part of the input; a release takes effect at the next frame.
+struct ClaimHold {
+    const void* owner = nullptr;
+    bool releasing = false;
+};
+
 struct State {
     std::array<bool, kKeys> held{}, down{}, up{};
     std::array<bool, kButtons> buttonHeld{}, buttonDown{}, buttonUp{};
@@ -46,6 +53,11 @@ struct State {
     std::map<int, Pad> pads;
     PadState pad;
     std::vector<Event> pending;
+    std::array<ClaimHold, static_cast<std::size_t>(InputClaim::Count)> claims;
+    const void* reader = nullptr;
+    std::set<int> hiddenFingers;              // held through a pointer claim: hidden until lifted
+    std::array<bool, kButtons> hiddenButtons{};
+    std::vector<Touch> visibleTouches;        // the touches that are not hidden
 };
 
 State& S() {
@@ -152,6 +164,45 @@ void ApplyTouch(State& s, const Event& e) {
     if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) it->phase = e.phase;
 }
 
+/// That part is claimed by someone other than the one reading.
+bool Hidden(InputClaim part) {
+    const State& s = S();
+    const void* owner = s.claims[static_cast<std::size_t>(part)].owner;
+    return owner && owner != s.reader;
+}
+
+bool IsBackKey(Key k) { return k == Key::Escape; }
+bool IsBackKey(PadButton b) { return b == PadButton::Start || b == PadButton::Back; }
+
+bool ButtonVisible(MouseButton b) {
+    if (S().claims[static_cast<std::size_t>(InputClaim::Pointer)].owner) return !Hidden(InputClaim::Pointer);
+    return !S().hiddenButtons[static_cast<std::size_t>(b)];
+}
+bool PadButtonVisible(PadButton b) { return Index(b) < kPadButtons && !(IsBackKey(b) && Hidden(InputClaim::BackKey)); }
+
+/// Everything on the pointer now stays the overlay's until it is lifted.
+void HidePointers(State& s) {
+    for (const Touch& t : s.touches) s.hiddenFingers.insert(t.fingerId);
+    s.hiddenButtons = s.buttonHeld;
+    s.visibleTouches.clear();
+}
+
+/// Forgets the hidden fingers and buttons that were lifted by the end of the last frame (call
+/// before this frame's events, so that a finger or button pressed anew is seen).
+void ForgetLiftedPointers(State& s) {
+    for (auto it = s.hiddenFingers.begin(); it != s.hiddenFingers.end();) {
+        bool present = std::any_of(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == *it; });
+        it = present ? std::next(it) : s.hiddenFingers.erase(it);
+    }
+    for (std::size_t b = 0; b < kButtons; ++b) s.hiddenButtons[b] = s.hiddenButtons[b] && s.buttonHeld[b];
+}
+
+void ListVisibleTouches(State& s) {
+    s.visibleTouches.clear();
+    for (const Touch& t : s.touches)
+        if (!s.hiddenFingers.count(t.fingerId)) s.visibleTouches.push_back(t);
+}
+
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
@@ -181,30 +232,55 @@ std::optional<PadAxis> PadAxisFromName(std::string_view name) {
 
 const char* PadAxisName(PadAxis axis) { return Index(axis) < kPadAxes ? kPadAxisNames[Index(axis)] : "None"; }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return static_cast<int>(touches().size()); }
 const Touch& Input::GetTouch(int index) {
     static const Touch none;
-    auto& t = S().touches;
+    auto& t = touches();
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(index)] : none;
 }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-bool Input::GetKey(Key k) { return S().held[static_cast<std::size_t>(k)]; }
-bool Input::GetKeyDown(Key k) { return S().down[static_cast<std::size_t>(k)]; }
-bool Input::GetKeyUp(Key k) { return S().up[static_cast<std::size_t>(k)]; }
-bool Input::GetMouseButton(MouseButton b) { return S().buttonHeld[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonDown(MouseButton b) { return S().buttonDown[static_cast<std::size_t>(b)]; }
-bool Input::GetMouseButtonUp(MouseButton b) { return S().buttonUp[static_cast<std::size_t>(b)]; }
+const std::vector<Touch>& Input::touches() {
+    static const std::vector<Touch> none;
+    if (Hidden(InputClaim::Pointer)) return none;
+    const State& s = S();
+    return s.claims[static_cast<std::size_t>(InputClaim::Pointer)].owner ? s.touches : s.visibleTouches;
+}
+bool Input::GetKey(Key k) { return !(IsBackKey(k) && Hidden(InputClaim::BackKey)) && S().held[static_cast<std::size_t>(k)]; }
+bool Input::GetKeyDown(Key k) { return !(IsBackKey(k) && Hidden(InputClaim::BackKey)) && S().down[static_cast<std::size_t>(k)]; }
+bool Input::GetKeyUp(Key k) { return !(IsBackKey(k) && Hidden(InputClaim::BackKey)) && S().up[static_cast<std::size_t>(k)]; }
+bool Input::GetMouseButton(MouseButton b) { return ButtonVisible(b) && S().buttonHeld[static_cast<std::size_t>(b)]; }
+bool Input::GetMouseButtonDown(MouseButton b) { return ButtonVisible(b) && S().buttonDown[static_cast<std::size_t>(b)]; }
+bool Input::GetMouseButtonUp(MouseButton b) { return ButtonVisible(b) && S().buttonUp[static_cast<std::size_t>(b)]; }
 Vec2 Input::mousePosition() { return S().mouse; }
-Vec2 Input::mouseDelta() { return S().mouseDelta; }
-float Input::mouseWheel() { return S().wheel; }
+Vec2 Input::mouseDelta() { return Hidden(InputClaim::Pointer) ? Vec2{} : S().mouseDelta; }
+float Input::mouseWheel() { return Hidden(InputClaim::Pointer) ? 0.0f : S().wheel; }
 bool Input::quitRequested() { return S().quit; }
 bool Input::backKeyDown() {
     return GetKeyDown(Key::Escape) || GetPadButtonDown(PadButton::Start) || GetPadButtonDown(PadButton::Back);
 }
-bool Input::GetPadButton(PadButton b) { return Index(b) < kPadButtons && S().pad.held[Index(b)]; }
-bool Input::GetPadButtonDown(PadButton b) { return Index(b) < kPadButtons && S().pad.down[Index(b)]; }
-bool Input::GetPadButtonUp(PadButton b) { return Index(b) < kPadButtons && S().pad.up[Index(b)]; }
+bool Input::GetPadButton(PadButton b) { return PadButtonVisible(b) && S().pad.held[Index(b)]; }
+bool Input::GetPadButtonDown(PadButton b) { return PadButtonVisible(b) && S().pad.down[Index(b)]; }
+bool Input::GetPadButtonUp(PadButton b) { return PadButtonVisible(b) && S().pad.up[Index(b)]; }
 float Input::GetPadAxis(PadAxis a) { return Index(a) < kPadAxes ? S().pad.axes[Index(a)] : 0.0f; }
+
+void Input::Claim(InputClaim part, const void* owner) {
+    if (!owner || part == InputClaim::Count) return;
+    State& s = S();
+    s.claims[static_cast<std::size_t>(part)] = {owner, false};
+    if (part == InputClaim::Pointer) HidePointers(s);
+}
+
+void Input::Release(InputClaim part, const void* owner) {
+    if (part == InputClaim::Count) return;
+    ClaimHold& hold = S().claims[static_cast<std::size_t>(part)];
+    if (hold.owner && hold.owner == owner) hold.releasing = true;
+}
+
+const void* Input::claimant(InputClaim part) {
+    return part == InputClaim::Count ? nullptr : S().claims[static_cast<std::size_t>(part)].owner;
+}
+
+Input::ReadingAs::ReadingAs(const void* owner) : previous_(S().reader) { S().reader = owner; }
+Input::ReadingAs::~ReadingAs() { S().reader = previous_; }
 
 static Event& Push(Event::Kind kind, int code = 0, bool down = false) {
     Event& e = S().pending.emplace_back();
@@ -246,6 +322,8 @@ void Input::PushPadRemoved(int pad) { Push(Event::PadRemoved).pad = pad; }
 
 void Input::BeginFrame() {
     State& s = S();
+    for (ClaimHold& hold : s.claims)
+        if (hold.releasing) hold = {};
     s.down.fill(false);
     s.up.fill(false);
     s.buttonDown.fill(false);
@@ -262,6 +340,7 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    ForgetLiftedPointers(s);
     std::vector<Event> events;
     events.swap(s.pending);
     for (const Event& e : events) {
@@ -290,6 +369,8 @@ void Input::BeginFrame() {
             case Event::PadRemoved: ApplyPad(s, e); break;
         }
     }
+    if (s.claims[static_cast<std::size_t>(InputClaim::Pointer)].owner) HidePointers(s);
+    else ListVisibleTouches(s);
 }
 
 void Input::Reset() { S() = State{}; }

@@ -2,7 +2,8 @@
 // What the player's hands did this frame: touches with finger ids and phases, keys, the mouse,
 // game controllers and the back key. Screen positions are pixels from the bottom-left corner. A
 // source (the window's events, a script, a bot) pushes events; the frame loop turns them into
-// this frame's state.
+// this frame's state. An overlay drawn over the game (a full-screen advertisement) can claim the
+// pointer or the back key, and then nobody else reads them.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,13 @@ const char* PadButtonName(PadButton button);
 std::optional<PadAxis> PadAxisFromName(std::string_view name);
 const char* PadAxisName(PadAxis axis);
 
+/// The parts of the input an overlay can take from the rest of the game.
+enum class InputClaim {
+    Pointer,  ///< touches, mouse buttons, mouse motion and wheel, and so the interface's pointer events
+    BackKey,  ///< Escape and a game controller's Start and Back
+    Count
+};
+
 class Input {
 public:
     // Reading this frame's state.
@@ -102,6 +110,27 @@ public:
     static void PushPadAxis(int pad, PadAxis axis, float value);
     /// A controller was unplugged: what it held is let go.
     static void PushPadRemoved(int pad);
+
+    // Overlays taking input from the rest of the game.
+    /// From now on everyone but `owner` reads nothing of that part (no touches, mouse buttons or
+    /// mouse motion; no back key), until the owner lets go. The latest claim wins.
+    static void Claim(InputClaim part, const void* owner);
+    /// The owner lets go: the rest of this frame stays claimed, since its input went to the
+    /// overlay, and fingers and mouse buttons held through the claim stay hidden until lifted.
+    static void Release(InputClaim part, const void* owner);
+    /// Who holds that part, or null.
+    static const void* claimant(InputClaim part);
+    /// While one lives, reads are made as `owner` and see what it claimed.
+    class ReadingAs {
+    public:
+        explicit ReadingAs(const void* owner);
+        ~ReadingAs();
+        ReadingAs(const ReadingAs&) = delete;
+        ReadingAs& operator=(const ReadingAs&) = delete;
+
+    private:
+        const void* previous_;
+    };
 
     /// Applies the pushed events: this frame's state begins.
     static void BeginFrame();

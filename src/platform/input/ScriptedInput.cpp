@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/engine/Application.h"
+
 namespace vq {
 namespace {
 
@@ -79,6 +81,7 @@ std::string Fault(const std::string& verb, const std::vector<std::string>& a) {
                NameList<PadAxis, static_cast<std::size_t>(PadAxis::Count)>(PadAxisName) +
                ", a stick from -1 to 1, a trigger from 0 to 1";
     }
+    if (verb == "focus") return a.size() == 1 && (a[0] == "lost" || a[0] == "gained") ? "" : "expected focus lost|gained";
     if (verb == "quit") return a.empty() ? "" : "expected quit alone";
     return "no such event: '" + verb + "'";
 }
@@ -133,6 +136,7 @@ void ScriptedInput::Feed(long frame) {
         else if (e.verb == "touch") Input::PushTouch(std::stoi(a[0]), *PhaseFromName(a[1]), {F(a[2]), F(a[3])});
         else if (e.verb == "pad") Input::PushPadButton(kScriptPad, *PadButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "axis") Input::PushPadAxis(kScriptPad, *PadAxisFromName(a[0]), F(a[1]));
+        else if (e.verb == "focus") Application::PushFocus(a[0] == "gained");
         else if (e.verb == "quit") Input::PushQuit();
     }
 }

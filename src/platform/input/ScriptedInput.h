@@ -7,6 +7,7 @@
 //   <frame> touch <finger> began|moved|ended|canceled <x> <y>
 //   <frame> pad <Button> down|up|press   (a game controller's button: South, Start, LeftTrigger ...)
 //   <frame> axis <Axis> <value>          (LeftX, LeftY, RightX, RightY: -1..1; LeftTrigger, RightTrigger: 0..1)
+//   <frame> focus lost|gained            (the game goes to the background and comes back)
 //   <frame> quit
 // Blank lines and lines starting with # are ignored. An axis keeps its value until the next line
 // for it; a malformed line is refused with its number and the form it should have.

@@ -47,6 +47,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// The application lost (false) or regained (true) the player's attention: called on every
+    /// active component once per change, at the start of the frame after the input is read.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
     /// Reads the authored fields of a template or scene file. Object references given as paths
     /// are resolved through `context` (the whole tree exists by then).

@@ -77,7 +77,8 @@ TEST_F(InputTest, MalformedScriptLinesAreRefusedWithTheFormTheyShouldHave) {
                           Case{"1 pad South hold", "pad <Button> down|up|press"}, Case{"1 pad South", "pad <Button>"},
                           Case{"1 axis Wobble 0", "LeftX, LeftY, RightX, RightY"}, Case{"1 axis LeftX 1.5", "a stick from -1 to 1"},
                           Case{"1 axis LeftTrigger -0.2", "a trigger from 0 to 1"}, Case{"1 axis RightY nan", "axis <Axis> <value>"},
-                          Case{"1 axis LeftX", "axis <Axis> <value>"}}) {
+                          Case{"1 axis LeftX", "axis <Axis> <value>"}, Case{"1 focus", "focus lost|gained"},
+                          Case{"1 focus away", "focus lost|gained"}, Case{"1 focus lost now", "focus lost|gained"}}) {
         std::string error;
         EXPECT_FALSE(ScriptedInput::Parse(std::string("0 key R down\n") + c.line, &error)) << c.line;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
