@@ -356,11 +356,11 @@ KINDS = {
             groan=43, ranged=True, width=0.68, depth=0.52, torso=0.68, cloth=[0.2, 0.36, 0.34], sac=[0.35, 1.0, 0.75],
             spit=[0.35, 1.0, 0.7], eyes=[0.5, 1.0, 0.8], skin=ASH, sleeves=False),
     # heavy brute
-    9: dict(hp=500, power=30, speed=1.0, ani=0.75, reach=2.0, cool=2.4, hit=0.65, idle=2, move=5, atk=2, groan=42,
+    9: dict(hp=400, power=22, speed=1.0, ani=0.75, reach=2.0, cool=2.4, hit=0.65, idle=2, move=5, atk=2, groan=42,
             width=0.8, depth=0.48, torso=0.76, arm=0.82, limb=0.23, head=0.17, scale=1.3, cloth=[0.4, 0.22, 0.2],
             skin=[0.4, 0.42, 0.36]),
     # boss
-    10: dict(hp=1200, power=40, speed=1.3, ani=0.7, reach=2.4, cool=2.0, hit=0.65, idle=2, move=5, atk=2, groan=42,
+    10: dict(hp=800, power=26, speed=1.3, ani=0.7, reach=2.4, cool=2.0, hit=0.65, idle=2, move=5, atk=2, groan=42,
              width=0.84, depth=0.5, torso=0.8, arm=0.86, limb=0.24, head=0.18, scale=1.6, cloth=[0.16, 0.14, 0.18],
              skin=[0.36, 0.4, 0.34], eyes=[1.0, 0.15, 0.1], sleeves=False),
 }

@@ -105,24 +105,24 @@ bool AUTOPLAY_MENU::Home(vq::GameObject& Panel) {
 bool AUTOPLAY_MENU::Stage_Select(vq::GameObject& Panel) {
     if (Goal_Reached()) return Hands.Press_In(Panel, "Home_Button");
     std::vector<int> cleared;
-    for (int entry = 1; entry <= Stages_Per_Area; ++entry) {
+    int open = 0;
+    for (int entry = 1; entry <= Stages_Per_Area && !open; ++entry) {
         std::string button = "List_Button_" + std::to_string(entry);
-        if (AUTOPLAY_HANDS::Visible_In(Panel, button + "_Open")) {
-            if (!Hands.Press_In(Panel, button)) return false;
-            Stage.Last_Stage = Number_In(Panel, (button + "_Num").c_str(), Stage.Last_Stage);
-            Say("autoplay: playing stage " + std::to_string(Stage.Last_Stage) + " from frame " + std::to_string(vq::Time::frameCount()));
-            return true;
-        }
-        if (AUTOPLAY_HANDS::Visible_In(Panel, button + "_Clear")) cleared.push_back(entry);
+        if (AUTOPLAY_HANDS::Visible_In(Panel, button + "_Open")) open = entry;
+        else if (AUTOPLAY_HANDS::Visible_In(Panel, button + "_Clear")) cleared.push_back(entry);
     }
-    if (Hands.Press_In(Panel, "Down_Button")) return true;
-    if (cleared.empty()) return false;
-    // Everything on show is cleared: play one of them again.
-    int entry = cleared[static_cast<std::size_t>(Bot.Random().Range(0, static_cast<int>(cleared.size())))];
+    if (!open && Hands.Press_In(Panel, "Down_Button")) return true;
+    // The first stage not cleared yet; or, when coins are wanted (or nothing is left to clear),
+    // one cleared already: for coins the hardest on show, which pays most.
+    bool again = !open || (Bot.Replays_Wanted > 0 && !cleared.empty());
+    if (again && cleared.empty()) return false;
+    int entry = !again ? open : Bot.Replays_Wanted > 0 ? cleared.back()
+                                 : cleared[static_cast<std::size_t>(Bot.Random().Range(0, static_cast<int>(cleared.size())))];
     std::string button = "List_Button_" + std::to_string(entry);
     if (!Hands.Press_In(Panel, button)) return false;
+    if (again && Bot.Replays_Wanted > 0) --Bot.Replays_Wanted;
     Stage.Last_Stage = Number_In(Panel, (button + "_Num").c_str(), Stage.Last_Stage);
-    Say("autoplay: playing stage " + std::to_string(Stage.Last_Stage) + " again");
+    Say("autoplay: playing stage " + std::to_string(Stage.Last_Stage) + (again ? " again" : " from frame " + std::to_string(vq::Time::frameCount())));
     return true;
 }
 

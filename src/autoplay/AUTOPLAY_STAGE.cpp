@@ -8,6 +8,7 @@
 
 #include "autoplay/AUTOPLAY_HANDS.h"
 #include "autoplay/AUTOPLAY_Script.h"
+#include "autoplay/AUTOPLAY_WALK.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -24,6 +25,8 @@ constexpr float Knife_Reach = 1.8f;
 constexpr float Crowd_Radius = 3.5f;
 constexpr float Thumb_Reach = 40.0f;
 constexpr float Meet_Distance = 5.0f;
+constexpr float Stuck_Seconds = 1.2f;  // walking this long without getting anywhere is being stuck
+constexpr float Stuck_Metres = 0.3f;
 
 float Screen_W() { return static_cast<float>(vq::Screen::width()); }
 float Screen_H() { return static_cast<float>(vq::Screen::height()); }
@@ -49,11 +52,13 @@ void AUTOPLAY_STAGE::Enter() {
     Turn_Rest_Frames = 0;
     Knife_Held = Grenade_Held = -1;
     Knife_Wait = Grenade_Wait = Reload_Wait = Kit_Wait = 0;
-    Change_Wait = 3.0f;
+    Change_Wait = 1.0f;
     Magazine_Most = 0;
     Result_Told = false;
     Ad_Tried = false;
-    Change_Planned = Bot.Random().Range(0, 100) < 35;
+    Best_Weapon_Taken = Change_For_Empty = Out_Of_Rounds = false;
+    Dry_Weapons.clear();
+    Stuck_Check_Time = Unstick_Time = 0;
 }
 
 void AUTOPLAY_STAGE::Frame(float dt) {
@@ -136,24 +141,33 @@ void AUTOPLAY_STAGE::Game_Over_Screen() {
         Hands.Press("GO_Retry_Button");
         return;
     }
+    // Too hard for now: earn coins on a cleared stage or two and shop before trying again.
     Game_Overs_In_Row = 0;
+    Bot.Replays_Wanted = 2;
     Hands.Press("GO_MainMenu_Button");
 }
 
 void AUTOPLAY_STAGE::Weapon_Change_Screen() {
+    // The list runs from the cheapest weapon to the dearest: the best one not yet dry goes first.
     vq::GameObject* panel = AUTOPLAY_HANDS::Visible("Weapon_Change_Panel");
-    std::vector<std::string> choices;
+    std::vector<std::string> owned;
+    std::string in_hand;
     for (int row = 1; panel; ++row) {
         std::string name = "List_Button_" + std::to_string(row);
         vq::GameObject* entry = AUTOPLAY_HANDS::Visible_In(*panel, name);
         if (!entry) break;
-        bool locked = AUTOPLAY_HANDS::Visible_In(*entry, "Lock_Img") != nullptr;
-        bool chosen = AUTOPLAY_HANDS::Visible_In(*entry, "Select_Img") != nullptr;
-        if (!locked && !chosen) choices.push_back(name);
+        if (AUTOPLAY_HANDS::Visible_In(*entry, "Select_Img")) in_hand = name;
+        if (!AUTOPLAY_HANDS::Visible_In(*entry, "Lock_Img")) owned.push_back(name);
     }
-    if (!choices.empty()) Hands.Press_In(*panel, choices[static_cast<std::size_t>(Bot.Random().Range(0, static_cast<int>(choices.size())))]);
+    if (Change_For_Empty && !in_hand.empty()) Dry_Weapons.insert(in_hand);
+    Change_For_Empty = false;
+    auto best = std::find_if(owned.rbegin(), owned.rend(), [&](const std::string& row) { return !Dry_Weapons.count(row); });
+    Out_Of_Rounds = best == owned.rend();
+    if (!Out_Of_Rounds && *best != in_hand) {
+        Hands.Press_In(*panel, *best);
+        Magazine_Most = 0;
+    }
     Hands.Press("Weapon_Change_OK_Button");
-    Magazine_Most = 0;
 }
 
 void AUTOPLAY_STAGE::Combat(float dt) {
@@ -165,36 +179,54 @@ void AUTOPLAY_STAGE::Combat(float dt) {
     }
     if (!Bot.Fight) return;
 
+    // The nearest zombie in sight; when none is, the nearest one, to go and find.
     std::vector<vq::Vec3> zombies = AUTOPLAY_EYES::Zombies();
-    auto nearest = std::min_element(zombies.begin(), zombies.end(), [&](vq::Vec3 a, vq::Vec3 b) {
-        return vq::Distance(a, view->Eye) < vq::Distance(b, view->Eye);
-    });
-    if (nearest == zombies.end()) {
+    std::sort(zombies.begin(), zombies.end(),
+              [&](vq::Vec3 a, vq::Vec3 b) { return vq::Distance(a, view->Eye) < vq::Distance(b, view->Eye); });
+    if (zombies.empty()) {
         Hands.Lift(FIRE);
         Walk({});
         Turn_Towards(*view, view->Yaw, 0, dt);
         Use_Items(0, 1e9f, 180, 0, dt);
         return;
     }
-    vq::Vec3 target = *nearest;
+    auto seen = std::find_if(zombies.begin(), zombies.end(), [&](vq::Vec3 z) { return AUTOPLAY_WALK::Can_See(view->Eye, z); });
+    bool in_sight = seen != zombies.end();
+    vq::Vec3 target = in_sight ? *seen : zombies.front();
     vq::Vec3 to_target = target - view->Eye;
     float distance = to_target.Length();
     float aim_error = vq::Angle(view->Forward, to_target);
     Turn_Towards(*view, AUTOPLAY_EYES::Yaw_Of(to_target), AUTOPLAY_EYES::Pitch_Of(to_target), dt);
 
     int crowd = 0, around_target = 0;
+    vq::Vec3 crowd_centre;
     for (vq::Vec3 z : zombies) {
-        if (vq::Distance(z, view->Eye) < Crowd_Radius) ++crowd;
+        if (vq::Distance(z, view->Eye) < Crowd_Radius) {
+            ++crowd;
+            crowd_centre += z;
+        }
         if (vq::Distance(z, target) < Crowd_Radius) ++around_target;
     }
     float tolerance = std::max(1.2f, std::atan2(0.25f, distance) * vq::kRad2Deg);
-    if (aim_error < tolerance && Hands.Down(TURN) && Turn_Rest_Frames == 0) Hands.Hold(FIRE, "Shot_Button");
+    if (in_sight && aim_error < tolerance && Hands.Down(TURN) && Turn_Rest_Frames == 0) Hands.Hold(FIRE, "Shot_Button");
     else Hands.Lift(FIRE);
 
-    // Back away when crowded, go to meet a lone zombie that is still far off.
-    if (crowd >= 2 || distance < 1.0f) Walk({Bot.Random().Range(-0.5f, 0.5f), -1});
-    else if (distance > Meet_Distance && aim_error < 10.0f) Walk({0, 1});
-    else Walk({});
+    // Back away from a crowd into open ground; go round whatever hides the target; with rounds
+    // left meet a lone zombie that is still far off, with the knife alone go right up to it.
+    int too_many = Out_Of_Rounds ? 3 : 2;
+    float too_close = Out_Of_Rounds ? 0.0f : 1.0f;
+    if (crowd >= too_many || distance < too_close) {
+        Walk_Along(*view, AUTOPLAY_WALK::Away(view->Eye, crowd_centre / static_cast<float>(std::max(crowd, 1))), dt);
+    } else if (!in_sight || (Out_Of_Rounds && distance > 1.0f)) {
+        std::optional<vq::Vec3> way = AUTOPLAY_WALK::Towards(view->Eye, target);
+        if (way) Walk_Along(*view, *way, dt);
+        else Walk({});
+    } else if (distance > Meet_Distance && aim_error < 10.0f) {
+        Walk_Along(*view, view->Forward, dt);
+    } else {
+        Walk({});
+        Stuck_Check_Time = 0;
+    }
     Use_Items(around_target, distance, aim_error, crowd, dt);
 }
 
@@ -244,6 +276,27 @@ void AUTOPLAY_STAGE::Walk(vq::Vec2 Direction) {
     Hands.Touch(MOVE, length > 0 ? Move_Anchor + Direction * (Thumb_Reach / length) : Move_Anchor);
 }
 
+void AUTOPLAY_STAGE::Walk_Along(const AUTOPLAY_VIEW& View, vq::Vec3 Direction, float dt) {
+    if (Unstick_Time > 0) {
+        Unstick_Time -= dt;
+        Direction = Unstick_Direction;
+    } else if (Stuck_Check_Time <= 0) {
+        Stuck_Check_Time = Stuck_Seconds;
+        Stuck_Check_Position = View.Eye;
+    } else if ((Stuck_Check_Time -= dt) <= 0) {
+        vq::Vec3 moved = View.Eye - Stuck_Check_Position;
+        moved.y = 0;
+        if (moved.Length() < Stuck_Metres) {
+            // Caught on something: a sidestep to one side or the other, then on again.
+            Unstick_Time = 0.8f;
+            float side = Bot.Random().Range(0, 2) == 0 ? 1.0f : -1.0f;
+            Unstick_Direction = vq::Vec3{Direction.z * side, 0, -Direction.x * side};
+            Direction = Unstick_Direction;
+        }
+    }
+    Walk(AUTOPLAY_WALK::Thumb(Direction, View.Yaw));
+}
+
 void AUTOPLAY_STAGE::Use_Items(int Around_Target, float Nearest_Distance, float Aim_Error, int Crowd, float dt) {
     for (float* wait : {&Knife_Wait, &Grenade_Wait, &Reload_Wait, &Kit_Wait, &Change_Wait}) *wait -= dt;
     Hold_For(KNIFE, "Knife_Button", Knife_Held, 0.2f, dt);
@@ -259,10 +312,13 @@ void AUTOPLAY_STAGE::Use_Items(int Around_Target, float Nearest_Distance, float 
         Hands.Press("Reload_Button");
         Reload_Wait = 1.5f;
     }
-    if (Change_Wait <= 0 && (Change_Planned || (magazine == 0 && reserve == 0))) {
-        Change_Planned = false;
-        Change_Wait = 6.0f;
-        Hands.Press("Weapon_Change_Button");
+    bool dry = magazine == 0 && reserve == 0;
+    if (Change_Wait <= 0 && (!Best_Weapon_Taken || (dry && !Out_Of_Rounds))) {
+        Change_Wait = 3.0f;
+        if (Hands.Press("Weapon_Change_Button")) {
+            Best_Weapon_Taken = true;
+            Change_For_Empty = dry;
+        }
         return;
     }
     if (hands_free && Knife_Held < 0 && Knife_Wait <= 0 && Nearest_Distance < Knife_Reach && Aim_Error < 20.0f) {

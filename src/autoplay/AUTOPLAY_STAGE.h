@@ -1,8 +1,12 @@
 #pragma once
-// The bot in a map scene: it closes the tutorial, fights (turns to the nearest zombie with the
-// right thumb, fires, reloads, cuts with the knife up close, throws grenades at groups, uses
-// kits when hurt, backs away when crowded, changes weapons), and leaves through the result
-// or game-over screen.
+// The bot in a map scene: it closes the tutorial, takes its best weapon, fights (turns to the
+// nearest zombie in sight with the right thumb, fires, reloads, cuts with the knife up close,
+// throws grenades at groups, uses kits when hurt, backs away from a crowd into open ground,
+// walks round props to zombies it cannot see, changes to the next weapon when one runs dry,
+// closes in with the knife when all have), and leaves through the result or game-over screen.
+#include <set>
+#include <string>
+
 #include "autoplay/AUTOPLAY_EYES.h"
 #include "platform/core/Math.h"
 
@@ -32,6 +36,8 @@ private:
     void Combat(float dt);
     void Turn_Towards(const AUTOPLAY_VIEW& View, float Yaw, float Pitch, float dt);
     void Walk(vq::Vec2 Direction);
+    /// Walks along a world direction, and out of the way when that has led nowhere.
+    void Walk_Along(const AUTOPLAY_VIEW& View, vq::Vec3 Direction, float dt);
     void Use_Items(int Around_Target, float Nearest_Distance, float Aim_Error, int Crowd, float dt);
     void Hold_For(FINGER Finger, const char* Button, float& Held, float Seconds, float dt);
     void Lift_Fingers();
@@ -58,5 +64,12 @@ private:
     float Knife_Held = -1, Grenade_Held = -1;
     float Knife_Wait = 0, Grenade_Wait = 0, Reload_Wait = 0, Kit_Wait = 0, Change_Wait = 0;
     int Magazine_Most = 0;
-    bool Change_Planned = false;
+    bool Best_Weapon_Taken = false;     // the change panel has been opened once this stage
+    bool Change_For_Empty = false;      // the panel is open because the weapon in hand ran dry
+    bool Out_Of_Rounds = false;         // every weapon carried is dry: the knife is left
+    std::set<std::string> Dry_Weapons;  // list rows of the weapons emptied this stage
+
+    vq::Vec3 Stuck_Check_Position;
+    float Stuck_Check_Time = 0, Unstick_Time = 0;
+    vq::Vec3 Unstick_Direction;
 };

@@ -42,6 +42,8 @@ public:
     /// and the cheapest coin price seen in the shop (-1: not looked yet).
     int Coins_Known = 0;
     int Cheapest_Price = -1;
+    /// Cleared stages to play again for their coins before the next new one.
+    int Replays_Wanted = 0;
 
 private:
     void Tell_Front_Panel();

@@ -230,7 +230,10 @@ void GAMEPLAY_Script::Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind) {
     switch (Del_Kind) {
     case PLAYER_SCRIPT_DEL_KIND::RELOAD_MISSION_COUNT: ++Mission_Weapon_Reload_Count; break;
     case PLAYER_SCRIPT_DEL_KIND::HP_UP_MISSION_COUNT: ++Mission_HP_UP_ITEM_Count; break;
-    case PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE: GamePlay_State = GAME_STATE::GAME_WEAPON_CHANGE_INIT; break;
+    case PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE:
+        // Only from play: after a clear or a death the panel's return to play would strand the stage.
+        if (GamePlay_State == GAME_STATE::GAME_PLAY) GamePlay_State = GAME_STATE::GAME_WEAPON_CHANGE_INIT;
+        break;
     default: break;
     }
 }

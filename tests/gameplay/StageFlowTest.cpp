@@ -1,5 +1,7 @@
 // One stage from its first frame to the move out: tutorial, ready count, damage, pause, weapon
 // change, the editor's clear key, game over, the interstitial check and the scene moves.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "app/CHEAT_Script.h"
@@ -9,7 +11,22 @@
 
 namespace {
 
-class Flow : public StageFixture {};
+class Flow : public StageFixture {
+protected:
+    // The weapon button is still on the HUD for a moment after the last kill or the death:
+    // pressing it then must not bring the stage back into play with nothing left to end it.
+    void Expect_No_Weapon_Change_After(const std::function<void(GAMEPLAY_Script&)>& end_stage) {
+        Build_Stage(1);
+        Play();
+        end_stage(*gameplay);
+        Frames(1);
+        GAME_STATE ended = gameplay->GamePlay_State_Get();
+        player->Player_Script_Del(PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE);
+        Frames(1);
+        EXPECT_EQ(gameplay->GamePlay_State_Get(), ended);
+        EXPECT_FALSE(ui->Weapon_Change_Panel_OJ->activeSelf());
+    }
+};
 
 TEST_F(Flow, TheFirstGameShowsTheTutorialAndSavesThatItWasSeenBeforeItCloses) {
     USER_SAVE_DATA_Script::i().Tutorial_Check_1 = false;
@@ -130,6 +147,17 @@ TEST_F(Flow, TheWeaponChangeFreezesEverythingAndResetsTheControlsAfterwards) {
     EXPECT_FALSE(ui->Weapon_Change_Panel_OJ->activeSelf());
     EXPECT_TRUE(player->Update_Check);
     EXPECT_EQ(player->Touch_Finger_L_ID, -1);
+}
+
+TEST_F(Flow, TheWeaponButtonOpensNothingOnceTheLastZombieIsDown) {
+    Expect_No_Weapon_Change_After([](GAMEPLAY_Script& g) {
+        g.Zombie_Remain_Count = 1;
+        g.Zombie_Die_Init(WEAPON_TYPE::RIFLE);
+    });
+}
+
+TEST_F(Flow, TheWeaponButtonOpensNothingOnceThePlayerIsDead) {
+    Expect_No_Weapon_Change_After([](GAMEPLAY_Script& g) { g.Player_HP_Minus(1000); });
 }
 
 TEST_F(Flow, TheEditorsRKeyClearsTheStageAndPaysIt) {
