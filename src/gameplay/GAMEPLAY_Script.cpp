@@ -264,6 +264,8 @@ void GAMEPLAY_Script::Option_Button_Event() {
 
 void GAMEPLAY_Script::Option_UI_Panel_Delegate(const std::any& Option_Exit) {
     if (Player_Script) Player_Script->Shot_Button_Event(false);
+    // A shot still in flight may have ended the stage behind the dialog: then it goes on ending.
+    if (GamePlay_State != GAME_STATE::GAME_PAUSE) return;
     switch (Option_Exit_Value(Option_Exit)) {
     case 0: GamePlay_State = GAME_STATE::GAME_PAUSE_END; break;
     case 1: GamePlay_State = GAME_STATE::GAME_OVER_INIT; break;
@@ -278,7 +280,8 @@ void GAMEPLAY_Script::Weapon_Change_Panel() {
 void GAMEPLAY_Script::Weapon_Change_Panel_OFF() {
     if (Player_Script) Player_Script->Weapon_Change_Init(USER_SAVE_DATA_Script::i().Now_Weapon_Index);
     if (GamePlay_UI_Script) GamePlay_UI_Script->Weapon_Change_Panel_View(false);
-    GamePlay_State = GAME_STATE::GAME_WEAPON_CHANGE_END;
+    // A rocket still in flight may have ended the stage behind the panel: then it goes on ending.
+    if (GamePlay_State == GAME_STATE::GAME_WEAPON_CHANGE) GamePlay_State = GAME_STATE::GAME_WEAPON_CHANGE_END;
 }
 
 void GAMEPLAY_Script::Result_MainMenu_Move_Event() {

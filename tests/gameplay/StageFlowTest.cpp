@@ -1,6 +1,7 @@
 // One stage from its first frame to the move out: tutorial, ready count, damage, pause, weapon
 // change, the editor's clear key, game over, the interstitial check and the scene moves.
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,37 @@ TEST_F(Flow, TheWeaponButtonOpensNothingOnceTheLastZombieIsDown) {
 
 TEST_F(Flow, TheWeaponButtonOpensNothingOnceThePlayerIsDead) {
     Expect_No_Weapon_Change_After([](GAMEPLAY_Script& g) { g.Player_HP_Minus(1000); });
+}
+
+TEST_F(Flow, AStageClearedBehindThePauseOrTheWeaponPanelEndsWhenTheyClose) {
+    struct Case {
+        const char* name;
+        std::function<void(GAMEPLAY_Script&)> open, close;
+    };
+    const std::vector<Case> cases = {
+        {"weapon panel", [](GAMEPLAY_Script& g) { g.Player_Script_Del(PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE); },
+         [](GAMEPLAY_Script& g) { g.Weapon_Change_Panel_OFF(); }},
+        {"options, back to play", [](GAMEPLAY_Script& g) { g.Option_Button_Event(); },
+         [](GAMEPLAY_Script& g) { g.Option_UI_Panel_Delegate(std::any(OPTION_EXIT::EXIT)); }},
+        {"options, to the menu", [](GAMEPLAY_Script& g) { g.Option_Button_Event(); },
+         [](GAMEPLAY_Script& g) { g.Option_UI_Panel_Delegate(std::any(OPTION_EXIT::MAIN_MENU)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Build_Stage(1);
+        Play();
+        c.open(*gameplay);
+        Frames(1);
+        gameplay->Zombie_Remain_Count = 1;
+        gameplay->Zombie_Die_Init(WEAPON_TYPE::ROCKET_LAUNCHER);
+        Frames(1);
+        c.close(*gameplay);
+        Run_Seconds(2.1f);
+        EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_RESULT);
+        EXPECT_TRUE(ui->Stage_Result_Panel_OJ->activeSelf());
+    }
 }
 
 TEST_F(Flow, TheEditorsRKeyClearsTheStageAndPaysIt) {

@@ -44,8 +44,8 @@ TEST_F(ShootingTest, EveryStageStartsFullWhateverThePreviousStageUsed) {
     Weapon().Totoal_Bullet = 0;
     Player->Player_Init(nullptr);
     EXPECT_EQ(Player->Player_Now_HP, 100);
-    EXPECT_EQ(Weapon().Magazine_NOW, 7);
-    EXPECT_EQ(Weapon().Totoal_Bullet, 63);
+    EXPECT_EQ(Weapon().Magazine_NOW, Weapon().Magazine_MAX);
+    EXPECT_EQ(Weapon().Totoal_Bullet, Weapon().Beginning_Totoal_Bullet - Weapon().Magazine_MAX);
 }
 
 TEST_F(ShootingTest, SniperWeaponsShowTheZoomButton) {
