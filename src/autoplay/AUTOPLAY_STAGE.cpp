@@ -27,6 +27,7 @@ constexpr float Thumb_Reach = 40.0f;
 constexpr float Meet_Distance = 5.0f;
 constexpr float Stuck_Seconds = 1.2f;  // walking this long without getting anywhere is being stuck
 constexpr float Stuck_Metres = 0.3f;
+constexpr float Report_Seconds = 20.0f;
 
 float Screen_W() { return static_cast<float>(vq::Screen::width()); }
 float Screen_H() { return static_cast<float>(vq::Screen::height()); }
@@ -58,7 +59,7 @@ void AUTOPLAY_STAGE::Enter() {
     Ad_Tried = false;
     Best_Weapon_Taken = Change_For_Empty = Out_Of_Rounds = false;
     Dry_Weapons.clear();
-    Stuck_Check_Time = Unstick_Time = 0;
+    Stuck_Check_Time = Unstick_Time = Report_Time = 0;
 }
 
 void AUTOPLAY_STAGE::Frame(float dt) {
@@ -183,6 +184,14 @@ void AUTOPLAY_STAGE::Combat(float dt) {
     std::vector<vq::Vec3> zombies = AUTOPLAY_EYES::Zombies();
     std::sort(zombies.begin(), zombies.end(),
               [&](vq::Vec3 a, vq::Vec3 b) { return vq::Distance(a, view->Eye) < vq::Distance(b, view->Eye); });
+    if ((Report_Time += dt) >= Report_Seconds) {
+        // A line now and then on how the fight goes, for whoever reads a long run's log.
+        Report_Time = 0;
+        std::string nearest = zombies.empty() ? "" : ", nearest " + std::to_string(static_cast<int>(vq::Distance(zombies.front(), view->Eye))) + " m";
+        vq::log::Info("autoplay: fighting at frame " + std::to_string(vq::Time::frameCount()) + ", " + std::to_string(zombies.size()) +
+                      " zombies standing" + nearest + ", left " + AUTOPLAY_EYES::Text("Zombie_Count_Text").value_or("?") + ", health " +
+                      AUTOPLAY_EYES::Text("HP_Text").value_or("?") + ", rounds " + AUTOPLAY_EYES::Text("Bullet_Text").value_or("?"));
+    }
     if (zombies.empty()) {
         Hands.Lift(FIRE);
         Walk({});

@@ -48,6 +48,7 @@ private:
     AUTOPLAY_HANDS& Hands;
 
     float Screen_Time = 0;  // time the current screen has been shown
+    float Report_Time = 0;  // time since the last line on how the fight goes
     int Screen_Seen = 0;    // which screen that was
     int Game_Overs_In_Row = 0;
     bool Result_Told = false;  // this stage's end has been reported
