@@ -52,6 +52,10 @@ void AUTOPLAY_HANDS::Touch(int finger, vq::Vec2 position) {
     if (held == Fingers.end()) {
         vq::Input::PushTouch(finger, vq::TouchPhase::Began, position);
         Fingers[finger] = position;
+        Landed[finger] = vq::Time::frameCount();
+    } else if (Landed[finger] == vq::Time::frameCount()) {
+        // A thumb lands before it slides: the game takes where it landed as the thumb's centre.
+        return;
     } else if (held->second.x != position.x || held->second.y != position.y) {
         vq::Input::PushTouch(finger, vq::TouchPhase::Moved, position);
         held->second = position;

@@ -42,5 +42,6 @@ private:
     static bool Tap(vq::GameObject* button, std::string_view name);
 
     std::map<int, vq::Vec2> Fingers;
+    std::map<int, long> Landed;  // the frame each finger last came down
     bool Back_Key_Held = false;
 };
