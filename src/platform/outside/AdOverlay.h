@@ -26,6 +26,8 @@ public:
     static Rect CloseButton(float screenWidth, float screenHeight);
     /// This frame's input asks to close the advertisement (whether it may close is the network's
     /// call): the back key went down, or the mouse or a finger was released on the close button.
+    /// The view that draws the advertisement claims that input from the game, so this is read
+    /// through Input::ReadingAs that view.
     static bool CloseRequested(float screenWidth, float screenHeight);
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SingleComponent.h"
 #include "platform/ui/Canvas.h"
@@ -88,10 +90,27 @@ AD_VIEW_Script::Element AD_VIEW_Script::Make_Element(Role role) {
 
 bool AD_VIEW_Script::Viewing() const { return Root && Root->activeSelf(); }
 
+void AD_VIEW_Script::Update() {
+    vq::Input::ReadingAs reading(this);
+    vq::AdNetwork::Shared().Tick(vq::Time::unscaledDeltaTime());
+}
+
 void AD_VIEW_Script::LateUpdate() {
+    Hold_Input();
     std::optional<vq::ShowingAd> ad = vq::AdNetwork::Shared().Showing();
     if (Root->activeSelf() != ad.has_value()) Root->SetActive(ad.has_value());
     if (ad) Draw(*ad);
+}
+
+void AD_VIEW_Script::OnDisable() { Claim_Input(false); }
+
+void AD_VIEW_Script::Hold_Input() { Claim_Input(vq::AdNetwork::Shared().Showing().has_value()); }
+
+void AD_VIEW_Script::Claim_Input(bool Claim) {
+    for (vq::InputClaim part : {vq::InputClaim::Pointer, vq::InputClaim::BackKey}) {
+        if (Claim) vq::Input::Claim(part, this);
+        else vq::Input::Release(part, this);
+    }
 }
 
 void AD_VIEW_Script::Draw(const vq::ShowingAd& ad) {

@@ -25,7 +25,13 @@ public:
     void AD_View_Start() {}
 
     void Awake() override;
+    void Update() override;
     void LateUpdate() override;
+    void OnDisable() override;
+
+    /// Claims the player's touches and back key while the network shows an advertisement, and
+    /// lets them go once it has closed; the advertising service calls it as soon as it shows one.
+    void Hold_Input();
 
     /// The advertisement is drawn this frame.
     bool Viewing() const;
@@ -37,6 +43,7 @@ private:
         vq::UiText* Text = nullptr;
     };
     Element Make_Element(vq::AdOverlayElement::Role role);
+    void Claim_Input(bool Claim);
     void Place(vq::GameObject& object, const vq::Rect& pixels) const;
     void Draw(const vq::ShowingAd& ad);
     void Draw_Picture(float width, float height);

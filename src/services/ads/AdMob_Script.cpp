@@ -53,9 +53,7 @@ void AdMob_Script::AdMob_Init(bool _Debug_Check, bool Test_AD_Use) {
 bool AdMob_Script::Network_Connect_Check() const { return vq::net::IsReachable(); }
 
 void AdMob_Script::Update() {
-    if (!Operation_Check) return;
-    vq::AdNetwork::Shared().Tick(vq::Time::unscaledDeltaTime());
-    if (!Network_Connect_Check()) return;
+    if (!Operation_Check || !Network_Connect_Check()) return;
     AD_Load_Time -= vq::Time::unscaledDeltaTime();
     if (AD_Load_Time > 0) return;
     AD_Load_Time = Load_Interval_Seconds;
@@ -100,12 +98,13 @@ void AdMob_Script::AD_Show(AD_KIND Ad_Kind, AD_ReceiveDelegate _AD_ReceiveDelega
     switch (Ad_Kind) {
         case AD_KIND::REWARD:
             Reward_Receive_Delegate = std::move(_AD_ReceiveDelegate);
-            if (Reward_Load_State == REWARD_LOAD_STATE::COMPLETE) vq::AdNetwork::Shared().Show(vq::AdKind::Rewarded);
+            if (Reward_Load_State == REWARD_LOAD_STATE::COMPLETE && vq::AdNetwork::Shared().Show(vq::AdKind::Rewarded))
+                AD_VIEW_Script::i().Hold_Input();
             break;
         case AD_KIND::INTERSTITIAL:
             Interstitial_Receive_Delegate = std::move(_AD_ReceiveDelegate);
-            if (Interstitial_Load_State == INTERSTITIAL_LOAD_STATE::COMPLETE)
-                vq::AdNetwork::Shared().Show(vq::AdKind::Interstitial);
+            if (Interstitial_Load_State == INTERSTITIAL_LOAD_STATE::COMPLETE && vq::AdNetwork::Shared().Show(vq::AdKind::Interstitial))
+                AD_VIEW_Script::i().Hold_Input();
             break;
     }
 }
