@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "platform/core/Log.h"
@@ -76,6 +77,29 @@ struct InstanceData {
     Color color;
 };
 
+/// A mesh vertex as drawn: each triangle's three carry its face normal (the mesh's own space, or
+/// the world's for static geometry).
+struct DrawVertex {
+    Vec3 position;
+    Vec2 uv;
+    Vec3 normal;
+};
+
+/// Appends `count` vertices, three a triangle, `vertexAt(i)` giving each, with their face normals.
+template <typename VertexAt>
+void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, VertexAt vertexAt) {
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        DrawVertex v[3];
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& m = vertexAt(i + k);
+            v[k] = {m.position, m.uv, {}};
+        }
+        Vec3 normal = Cross(v[1].position - v[0].position, v[2].position - v[0].position).Normalized();
+        for (DrawVertex& d : v) d.normal = normal;
+        out.insert(out.end(), v, v + 3);
+    }
+}
+
 struct EffectVertex {
     Vec3 position;
     Vec2 uv;
@@ -100,8 +124,12 @@ struct Plane {
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, pointCount,
-        pointPositionRange, pointColor, fogColor, fog, unlit, textured, texture;
+        pointPositionRange, pointColor, fogColor, fog, texture;
 };
+
+/// The mesh program variant a material draws with.
+int VariantOf(const Material& m) { return (m.unlit ? 0 : 1) | (m.texture ? 2 : 0); }
+constexpr int kMeshVariants = 4;
 
 struct EffectProgram {
     GLuint id = 0;
@@ -115,10 +143,37 @@ struct UiProgram {
 
 Vec3 Rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
+/// Fog as the shaders take it: start, 1 / (end - start), and 1 when on (0 leaves colours alone).
+void SetFog(GLint colorLocation, GLint fogLocation, const Fog& fog) {
+    glUniform3f(colorLocation, fog.color.r, fog.color.g, fog.color.b);
+    glUniform3f(fogLocation, fog.start, 1.0f / std::max(fog.end - fog.start, 1e-4f), fog.enabled ? 1.0f : 0.0f);
+}
+
+/// The frustum's six planes, inside where normal·p + d >= 0.
+std::array<Plane, 6> FrustumPlanes(const Mat4& vp) {
+    std::array<Plane, 6> planes;
+    for (int i = 0; i < 6; ++i) {
+        int row = i / 2;
+        float sign = i % 2 ? -1.0f : 1.0f;
+        Vec3 n{vp(3, 0) + sign * vp(row, 0), vp(3, 1) + sign * vp(row, 1), vp(3, 2) + sign * vp(row, 2)};
+        float d = vp(3, 3) + sign * vp(row, 3);
+        float length = n.Length();
+        planes[i] = {n / length, d / length};
+    }
+    return planes;
+}
+
+bool SphereInside(const std::array<Plane, 6>& planes, Vec3 centre, float radius) {
+    for (const Plane& p : planes)
+        if (Dot(p.normal, centre) + p.d < -radius) return false;
+    return true;
+}
+
 }  // namespace
 
 struct GlBackend::Impl {
-    MeshProgram mesh;
+    MeshProgram meshes[kMeshVariants];
+    int usedVariant = -1;
     EffectProgram effect;
     UiProgram ui;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
@@ -146,7 +201,7 @@ struct GlBackend::Impl {
         glDeleteVertexArrays(4, arrays);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-        glDeleteProgram(mesh.id);
+        for (const MeshProgram& m : meshes) glDeleteProgram(m.id);
         glDeleteProgram(effect.id);
         glDeleteProgram(ui.id);
     }
@@ -157,35 +212,40 @@ struct GlBackend::Impl {
 
     void UploadMeshes(const MeshLibrary& library) {
         if (library.Count() == uploadedMeshes) return;
-        std::vector<MeshVertex> vertices;
+        std::vector<DrawVertex> vertices;
         meshRanges.clear();
         for (const MeshData& m : library.All()) {
-            meshRanges.push_back({static_cast<GLint>(vertices.size()), static_cast<GLsizei>(m.indices.size())});
-            for (std::uint32_t i : m.indices) vertices.push_back(m.vertices[i]);
+            auto first = static_cast<GLint>(vertices.size());
+            AppendTriangles(vertices, m.indices.size(), [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
+            meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
         }
         glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
                      GL_STATIC_DRAW);
         uploadedMeshes = library.Count();
     }
 
     void UploadStatic(const RenderFrame& frame) {
         if (frame.staticVersion == uploadedStaticVersion) return;
-        std::vector<MeshVertex> vertices;
+        std::vector<DrawVertex> vertices;
         staticRanges.clear();
         for (const StaticBatch& b : frame.staticBatches) {
-            staticRanges.push_back({static_cast<GLint>(vertices.size()), static_cast<GLsizei>(b.vertices.size())});
-            vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
+            auto first = static_cast<GLint>(vertices.size());
+            AppendTriangles(vertices, b.vertices.size(), [&](std::size_t i) -> const MeshVertex& { return b.vertices[i]; });
+            staticRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
         }
         glBindBuffer(GL_ARRAY_BUFFER, staticVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
                      GL_STATIC_DRAW);
         uploadedStaticVersion = frame.staticVersion;
     }
 
     void UseMaterial(const Material& m) {
-        glUniform1i(mesh.unlit, m.unlit ? 1 : 0);
-        glUniform1i(mesh.textured, m.texture ? 1 : 0);
+        int variant = VariantOf(m);
+        if (variant != usedVariant) {
+            glUseProgram(meshes[variant].id);
+            usedVariant = variant;
+        }
         glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture));
     }
 
@@ -196,17 +256,20 @@ struct GlBackend::Impl {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    void SetLightUniforms(const Camera& camera, const RenderFrame& frame) {
+    /// The camera, the air and the lights, set on every mesh program variant. Of the point lights
+    /// only those that reach into the view count, the nearest kMaxPointLights of them: a light
+    /// out of sight costs every pixel and lights none.
+    void SetCameraUniforms(const Camera& camera, const Mat4& viewProjection, const std::array<Plane, 6>& frustum,
+                           const RenderFrame& frame) {
         const Environment& env = frame.environment;
         Vec3 sun = env.sun.direction.Normalized();
         Vec3 sunColor = Rgb(env.sun.color, env.sun.intensity);
-        glUniform3f(mesh.sunDirection, sun.x, sun.y, sun.z);
-        glUniform3f(mesh.sunColor, sunColor.x, sunColor.y, sunColor.z);
-        glUniform3f(mesh.ambientSky, env.ambientSky.r, env.ambientSky.g, env.ambientSky.b);
-        glUniform3f(mesh.ambientGround, env.ambientGround.r, env.ambientGround.g, env.ambientGround.b);
         lightOrder.clear();
-        for (std::size_t i = 0; i < frame.lights.size(); ++i)
-            lightOrder.push_back({(frame.lights[i].position - camera.position).SqrLength(), static_cast<int>(i)});
+        for (std::size_t i = 0; i < frame.lights.size(); ++i) {
+            const PointLight& l = frame.lights[i];
+            if (l.intensity > 0 && SphereInside(frustum, l.position, l.range))
+                lightOrder.push_back({(l.position - camera.position).SqrLength(), static_cast<int>(i)});
+        }
         int count = std::min<int>(Renderer::kMaxPointLights, static_cast<int>(lightOrder.size()));
         std::partial_sort(lightOrder.begin(), lightOrder.begin() + count, lightOrder.end());
         float positions[4 * Renderer::kMaxPointLights] = {};
@@ -220,9 +283,20 @@ struct GlBackend::Impl {
             colors[3 * k + 1] = c.y;
             colors[3 * k + 2] = c.z;
         }
-        glUniform1i(mesh.pointCount, count);
-        glUniform4fv(mesh.pointPositionRange, Renderer::kMaxPointLights, positions);
-        glUniform3fv(mesh.pointColor, Renderer::kMaxPointLights, colors);
+        for (const MeshProgram& m : meshes) {
+            glUseProgram(m.id);
+            glUniformMatrix4fv(m.viewProjection, 1, GL_FALSE, viewProjection.m);
+            glUniform3f(m.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+            SetFog(m.fogColor, m.fog, env.fog);
+            glUniform3f(m.sunDirection, sun.x, sun.y, sun.z);
+            glUniform3f(m.sunColor, sunColor.x, sunColor.y, sunColor.z);
+            glUniform3f(m.ambientSky, env.ambientSky.r, env.ambientSky.g, env.ambientSky.b);
+            glUniform3f(m.ambientGround, env.ambientGround.r, env.ambientGround.g, env.ambientGround.b);
+            glUniform1i(m.pointCount, count);
+            glUniform4fv(m.pointPositionRange, Renderer::kMaxPointLights, positions);
+            glUniform3fv(m.pointColor, Renderer::kMaxPointLights, colors);
+        }
+        usedVariant = -1;
     }
 
     void BuildEffects(const Camera& camera, const RenderFrame& frame, BlendMode blend) {
@@ -259,27 +333,33 @@ GlBackend::~GlBackend() = default;
 
 std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     auto impl = std::make_unique<Impl>();
-    impl->mesh.id = LinkProgram(shaders::kMeshVertex, shaders::kMeshFragment, error);
-    impl->effect.id = impl->mesh.id ? LinkProgram(shaders::kEffectVertex, shaders::kEffectFragment, error) : 0;
-    impl->ui.id = impl->effect.id ? LinkProgram(shaders::kUiVertex, shaders::kUiFragment, error) : 0;
+    auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
+    for (int variant = 0; variant < kMeshVariants; ++variant) {
+        std::string defines = std::string(shaders::kMeshVersion) + (variant & 1 ? shaders::kLitDefine : "") +
+                              (variant & 2 ? shaders::kTexturedDefine : "");
+        auto& m = impl->meshes[variant];
+        m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
+        if (!m.id) return nullptr;
+        m.viewProjection = at(m.id, "uViewProjection");
+        m.cameraPosition = at(m.id, "uCameraPosition");
+        m.sunDirection = at(m.id, "uSunDirection");
+        m.sunColor = at(m.id, "uSunColor");
+        m.ambientSky = at(m.id, "uAmbientSky");
+        m.ambientGround = at(m.id, "uAmbientGround");
+        m.pointCount = at(m.id, "uPointCount");
+        m.pointPositionRange = at(m.id, "uPointPositionRange");
+        m.pointColor = at(m.id, "uPointColor");
+        m.fogColor = at(m.id, "uFogColor");
+        m.fog = at(m.id, "uFog");
+        m.texture = at(m.id, "uTexture");
+    }
+    impl->effect.id = LinkProgram(shaders::kEffectVertex, shaders::kEffectFragment, error);
+    const std::string uiCommon = shaders::kUiCommon;
+    impl->ui.id = impl->effect.id ? LinkProgram((uiCommon + shaders::kUiVertex).c_str(),
+                                                (uiCommon + shaders::kUiFragment).c_str(), error)
+                                  : 0;
     if (!impl->ui.id) return nullptr;
 
-    auto& m = impl->mesh;
-    auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    m.viewProjection = at(m.id, "uViewProjection");
-    m.cameraPosition = at(m.id, "uCameraPosition");
-    m.sunDirection = at(m.id, "uSunDirection");
-    m.sunColor = at(m.id, "uSunColor");
-    m.ambientSky = at(m.id, "uAmbientSky");
-    m.ambientGround = at(m.id, "uAmbientGround");
-    m.pointCount = at(m.id, "uPointCount");
-    m.pointPositionRange = at(m.id, "uPointPositionRange");
-    m.pointColor = at(m.id, "uPointColor");
-    m.fogColor = at(m.id, "uFogColor");
-    m.fog = at(m.id, "uFog");
-    m.unlit = at(m.id, "uUnlit");
-    m.textured = at(m.id, "uTextured");
-    m.texture = at(m.id, "uTexture");
     auto& e = impl->effect;
     e.viewProjection = at(e.id, "uViewProjection");
     e.cameraPosition = at(e.id, "uCameraPosition");
@@ -302,18 +382,20 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     impl->effectVao = arrays[2];
     impl->uiVao = arrays[3];
 
-    const GLsizei meshStride = sizeof(MeshVertex);
+    auto drawVertexAttributes = [] {
+        Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+        Attribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+        Attribute(7, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
+    };
     glBindVertexArray(impl->meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->meshVbo);
-    Attribute(0, 3, meshStride, offsetof(MeshVertex, position));
-    Attribute(1, 2, meshStride, offsetof(MeshVertex, uv));
+    drawVertexAttributes();
     glBindBuffer(GL_ARRAY_BUFFER, impl->instanceVbo);
     for (GLuint i = 0; i < 5; ++i) Attribute(2 + i, 4, sizeof(InstanceData), i * 16, 1);
 
     glBindVertexArray(impl->staticVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->staticVbo);
-    Attribute(0, 3, meshStride, offsetof(MeshVertex, position));
-    Attribute(1, 2, meshStride, offsetof(MeshVertex, uv));
+    drawVertexAttributes();
 
     glBindVertexArray(impl->effectVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->effectVbo);
@@ -338,8 +420,10 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glUseProgram(impl->mesh.id);
-    glUniform1i(impl->mesh.texture, 0);
+    for (const MeshProgram& m : impl->meshes) {
+        glUseProgram(m.id);
+        glUniform1i(m.texture, 0);
+    }
     glUseProgram(impl->ui.id);
     glUniform1i(impl->ui.texture, 0);
     if (GLenum failure = glGetError(); failure != GL_NO_ERROR) {
@@ -424,33 +508,14 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
 
-    glUseProgram(g.mesh.id);
-    glUniformMatrix4fv(g.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniform3f(g.mesh.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-    glUniform3f(g.mesh.fogColor, fog.color.r, fog.color.g, fog.color.b);
-    glUniform3f(g.mesh.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
-    g.SetLightUniforms(camera, frame);
-
-    // Frustum planes, inside where a·p + d >= 0.
-    const Mat4& vp = viewProjection;
-    Plane planes[6];
-    for (int i = 0; i < 6; ++i) {
-        int row = i / 2;
-        float sign = i % 2 ? -1.0f : 1.0f;
-        Vec3 n{vp(3, 0) + sign * vp(row, 0), vp(3, 1) + sign * vp(row, 1), vp(3, 2) + sign * vp(row, 2)};
-        float d = vp(3, 3) + sign * vp(row, 3);
-        float length = n.Length();
-        planes[i] = {n / length, d / length};
-    }
+    const std::array<Plane, 6> planes = FrustumPlanes(viewProjection);
+    g.SetCameraUniforms(camera, viewProjection, planes, frame);
     auto visible = [&](const MeshInstance& inst, const MeshData& data) {
         Vec3 centre = inst.world.MultiplyPoint(data.boundsCenter);
         float scale = 0;
         for (int c = 0; c < 3; ++c)
             scale = std::max(scale, Vec3{inst.world(0, c), inst.world(1, c), inst.world(2, c)}.Length());
-        float radius = data.boundsRadius * scale;
-        for (const Plane& p : planes)
-            if (Dot(p.normal, centre) + p.d < -radius) return false;
-        return true;
+        return SphereInside(planes, centre, data.boundsRadius * scale);
     };
 
     // Pick and order the instances this camera draws: opaque ones grouped by mesh and material,
@@ -472,7 +537,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     }
     auto groupKey = [&](std::uint32_t i) {
         const MeshInstance& inst = frame.meshes[i];
-        return std::tuple(inst.mesh.id, inst.material.texture.id, inst.material.unlit);
+        return std::tuple(VariantOf(inst.material), inst.mesh.id, inst.material.texture.id);
     };
     std::sort(g.opaque.begin(), g.opaque.end(), [&](auto a, auto b) { return groupKey(a) < groupKey(b); });
     std::sort(g.blended.begin(), g.blended.end(),
@@ -541,8 +606,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glUseProgram(g.effect.id);
     glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-    glUniform3f(g.effect.fogColor, fog.color.r, fog.color.g, fog.color.b);
-    glUniform3f(g.effect.fog, fog.start, fog.end, fog.enabled ? 1.0f : 0.0f);
+    SetFog(g.effect.fogColor, g.effect.fog, fog);
     glBindVertexArray(g.effectVao);
     for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
         g.BuildEffects(camera, frame, mode);

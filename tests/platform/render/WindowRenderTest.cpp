@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "DemoScene.h"
 #include "platform/window/Window.h"
@@ -120,6 +122,69 @@ TEST_F(WindowRender, OverlayAndViewportCamerasKeepWhatWasDrawnBefore) {
     ExpectColor(Pixel(*frame, 2, 2), kSky, "main view's sky");
     ExpectColor(Pixel(*frame, screen_.x * 0.9f, screen_.y / 2), Color::Black(), "right-quarter camera's clear");
     renderer_->EndFrame();
+}
+
+// Lit faces seen at the centre: a quad facing the camera, the sun white, no ambient and no fog.
+class WindowLighting : public WindowRender {
+protected:
+    Color CentreOf(const Mat4& world, const Environment& env, const std::vector<PointLight>& lights = {}) {
+        renderer_->BeginFrame();
+        renderer_->SetEnvironment(env);
+        for (const PointLight& light : lights) renderer_->SubmitLight(light);
+        renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Quad), Material::Lit(Color::White()), world);
+        renderer_->RenderCamera(Camera{});
+        auto frame = renderer_->ReadFrame();
+        renderer_->EndFrame();
+        return frame ? Pixel(*frame, screen_.x / 2, screen_.y / 2) : Color::Black();
+    }
+    static Environment Dark() {
+        Environment env;
+        env.skyColor = env.ambientSky = env.ambientGround = Color::Black();
+        env.sun.color = Color::White();
+        env.sun.intensity = 0;
+        return env;
+    }
+};
+
+TEST_F(WindowLighting, TheSunLightsEachFaceByWhereItFaces) {
+    const Mat4 ahead = Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1});
+    // Turned, then stretched across: the face's normal is no longer the turned one.
+    const Mat4 sheared = Mat4::TRS({0, 0, 5}, Quat::Identity(), {3, 1, 1}) *
+                         Mat4::TRS({}, Quat::Euler(0, 45, 0), {1, 4, 1});
+    const Vec3 oblique = Vec3{1, 0, 1}.Normalized();
+    struct Case {
+        const char* name;
+        Mat4 world;
+        Vec3 sunTravels;
+    } cases[] = {
+        {"sun from behind the camera", ahead, {0, 0, 1}},
+        {"sun at 60 degrees", ahead, {std::sin(kPi / 3), 0, std::cos(kPi / 3)}},
+        {"sun behind the face", ahead, {0, 0, -1}},
+        {"turned and stretched", sheared, oblique},
+        {"turned and stretched, sun from the other side", sheared, Vec3{-1, 0, 1}.Normalized()},
+    };
+    for (const Case& c : cases) {
+        // The face's normal as geometry has it: the inverse transpose of the placement.
+        Mat4 inverse = c.world.Inverse();
+        Vec3 n = Vec3{-inverse(2, 0), -inverse(2, 1), -inverse(2, 2)}.Normalized();
+        float expected = std::max(Dot(n, c.sunTravels * -1.0f), 0.0f);
+        Environment env = Dark();
+        env.sun.direction = c.sunTravels;
+        env.sun.intensity = 1;
+        ExpectColor(CentreOf(c.world, env), {expected, expected, expected, 1}, c.name);
+    }
+}
+
+TEST_F(WindowLighting, PointLightsFadeWithDistanceAndThoseOutOfSightTakeNoSlot) {
+    const Mat4 ahead = Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1});
+    PointLight inSight{{0, 0, 4}, Color::White(), 2, 1};  // 1 away from the face: (1 - 1/2)^2
+    ExpectColor(CentreOf(ahead, Dark(), {inSight}), {0.25f, 0.25f, 0.25f, 1}, "one light half its range away");
+    std::vector<PointLight> lights;
+    for (int i = 0; i < Renderer::kMaxPointLights; ++i)
+        lights.push_back({{0, 0, -1.5f - 0.5f * i}, Color::White(), 1, 1});  // behind the camera, nearer
+    lights.push_back(inSight);
+    ExpectColor(CentreOf(ahead, Dark(), lights), {0.25f, 0.25f, 0.25f, 1}, "nearer lights behind the camera");
+    ExpectColor(CentreOf(ahead, Dark(), {{{0, 0, 2}, Color::White(), 2.5f, 1}}), Color::Black(), "light out of range");
 }
 
 TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {
