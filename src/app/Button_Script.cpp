@@ -50,7 +50,11 @@ void Button_Script::OnPointerDown(const vq::PointerEvent&) {
 
 void Button_Script::OnPointerUp(const vq::PointerEvent& e) {
     Pointer_Down_Check = false;
-    if (e.dragging) return;
+    if (e.dragging) {
+        // A drag is no tap, but a button held down (fire, knife) must still learn it was let go.
+        Tell_Panel("Button_Cancel_Event");
+        return;
+    }
     Tell_Panel("Button_Up_Event");
     if (Sound_Button_Type == SOUND_BUTTON_TYPE::UP_EVENT) Click_Sound();
 }

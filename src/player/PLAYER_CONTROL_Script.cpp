@@ -57,6 +57,8 @@ void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& 
 void PLAYER_CONTROL_Script::Awake() {
     OnMessage("Button_Down_Event", [this](const vq::Json& name) { Button_Down_Event(name.IsString() ? name.AsString() : ""); });
     OnMessage("Button_Up_Event", [this](const vq::Json& name) { Button_Up_Event(name.IsString() ? name.AsString() : ""); });
+    // A thumb that slid off a held button lets it go as a release would.
+    OnMessage("Button_Cancel_Event", [this](const vq::Json& name) { Button_Up_Event(name.IsString() ? name.AsString() : ""); });
 }
 
 void PLAYER_CONTROL_Script::Update() {

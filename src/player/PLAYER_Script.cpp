@@ -245,7 +245,8 @@ void PLAYER_Script::Control_Operation() {
 
 void PLAYER_Script::Touch_Control(const std::vector<vq::Touch>& Touches, vq::Vec3& Move_Input, vq::Vec3& Angle_Input) {
     for (const vq::Touch& touch : Touches) {
-        if (touch.phase == vq::TouchPhase::Ended) {
+        // A finger taken from the game (by an advertisement over it) is gone as if lifted.
+        if (touch.phase == vq::TouchPhase::Ended || touch.phase == vq::TouchPhase::Canceled) {
             if (touch.fingerId == Touch_Finger_L_ID) {
                 Touch_Finger_L_ID = -1;
                 Char_Move_Dir_Before = {};

@@ -29,6 +29,7 @@ public:
     void Awake() override {
         OnMessage("Button_Down_Event", [this](const vq::Json& name) { events.push_back("down " + name.AsString()); });
         OnMessage("Button_Up_Event", [this](const vq::Json& name) { events.push_back("up " + name.AsString()); });
+        OnMessage("Button_Cancel_Event", [this](const vq::Json& name) { events.push_back("cancel " + name.AsString()); });
     }
     void Update() override {
         if (OBJECT_SIBLING_Script::i().ESC_Key_Event(transform())) vq::World::Main().Destroy(&gameObject());
@@ -92,14 +93,14 @@ TEST_F(Plumbing, ButtonsReportByNameAndClickOnRelease) {
     EXPECT_TRUE(Click_Playing());
 }
 
-TEST_F(Plumbing, ADraggedTouchSendsNoUpEventAndNoSound) {
+TEST_F(Plumbing, ADraggedTouchSendsNoUpEventAndNoSoundOnlyTheCancel) {
     vq::GameObject* panel = Panel("Stage_Panel");
     Button(panel, "Stage_Button", SOUND_BUTTON_TYPE::UP_EVENT);
     Frames(1);
     Touch(vq::TouchPhase::Began, Centre);
     Touch(vq::TouchPhase::Moved, Centre + vq::Vec2{300, 0});
     Touch(vq::TouchPhase::Ended, Centre + vq::Vec2{300, 0});
-    EXPECT_EQ(panel->GetComponent<Test_Panel>()->events, (std::vector<std::string>{"down Stage_Button"}));
+    EXPECT_EQ(panel->GetComponent<Test_Panel>()->events, (std::vector<std::string>{"down Stage_Button", "cancel Stage_Button"}));
     EXPECT_FALSE(Click_Playing());
 }
 

@@ -58,6 +58,17 @@ TEST_F(FeedbackTest, SwitchingAutomaticFireOffStopsTheFireAndShowsTheButton) {
     EXPECT_FALSE(Hud().Auto_Shot_Check_Img_OJ->activeSelf());
 }
 
+TEST_F(FeedbackTest, AThumbThatSlidOffAHeldButtonLetsItGo) {
+    for (const char* button : {"Shot_Button", "Knife_Button"}) {
+        SCOPED_TRACE(button);
+        Hud().Button_Down_Event(button);
+        EXPECT_TRUE(Player->Shot_Button_Down_Check || Player->Knife_Button_Down_Check);
+        Hud().gameObject().SendMessage("Button_Cancel_Event", vq::Json(button));
+        EXPECT_FALSE(Player->Shot_Button_Down_Check);
+        EXPECT_FALSE(Player->Knife_Button_Down_Check);
+    }
+}
+
 TEST_F(FeedbackTest, ButtonsReachThePlayerByName) {
     Hud().Button_Down_Event("Shot_Button");
     EXPECT_TRUE(Player->Shot_Button_Down_Check);

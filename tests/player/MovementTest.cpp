@@ -31,15 +31,16 @@ struct ThumbCase {
     bool move_thumb;
 };
 
-TEST_F(MovementTest, ATouchTakesTheRoleOfItsHalfOfTheScreen) {
-    for (const ThumbCase& c : {ThumbCase{639, true}, ThumbCase{640, false}, ThumbCase{10, true}, ThumbCase{1270, false}}) {
-        Touch(1, vq::TouchPhase::Began, {c.x, 300});
-        EXPECT_EQ(Player->Touch_Finger_L_ID, c.move_thumb ? 1 : -1) << c.x;
-        EXPECT_EQ(Player->Touch_Finger_R_ID, c.move_thumb ? -1 : 1) << c.x;
-        Touch(1, vq::TouchPhase::Ended, {c.x, 300});
-        EXPECT_EQ(Player->Touch_Finger_L_ID, -1);
-        EXPECT_EQ(Player->Touch_Finger_R_ID, -1);
-    }
+TEST_F(MovementTest, ATouchTakesTheRoleOfItsHalfOfTheScreenUntilLiftedOrTakenAway) {
+    for (vq::TouchPhase gone : {vq::TouchPhase::Ended, vq::TouchPhase::Canceled})
+        for (const ThumbCase& c : {ThumbCase{639, true}, ThumbCase{640, false}, ThumbCase{10, true}, ThumbCase{1270, false}}) {
+            Touch(1, vq::TouchPhase::Began, {c.x, 300});
+            EXPECT_EQ(Player->Touch_Finger_L_ID, c.move_thumb ? 1 : -1) << c.x;
+            EXPECT_EQ(Player->Touch_Finger_R_ID, c.move_thumb ? -1 : 1) << c.x;
+            Touch(1, gone, {c.x, 300});
+            EXPECT_EQ(Player->Touch_Finger_L_ID, -1);
+            EXPECT_EQ(Player->Touch_Finger_R_ID, -1);
+        }
 }
 
 TEST_F(MovementTest, ASecondFingerOnTheMoveHalfIsIgnoredUntilTheFirstLifts) {
