@@ -186,6 +186,7 @@ struct GlBackend::Impl {
     std::vector<MeshRange> meshRanges;
     std::uint64_t uploadedStaticVersion = static_cast<std::uint64_t>(-1);
     std::vector<StaticRange> staticRanges;
+    std::vector<std::size_t> staticOrder;  // opaque batches small to large, blended ones as given
 
     // Per-camera scratch, kept to avoid allocating every frame.
     std::vector<std::uint32_t> opaque, blended;
@@ -234,6 +235,20 @@ struct GlBackend::Impl {
             AppendTriangles(vertices, b.vertices.size(), [&](std::size_t i) -> const MeshVertex& { return b.vertices[i]; });
             staticRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
         }
+        // Floors and outer walls, the largest batches, are drawn after the props standing in front
+        // of them: the depth test then spares their hidden pixels the shading.
+        std::vector<float> extent;
+        for (const StaticBatch& b : frame.staticBatches) {
+            Vec3 low{1e30f, 1e30f, 1e30f}, high = low * -1.0f;
+            for (const MeshVertex& v : b.vertices) {
+                low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
+                high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
+            }
+            extent.push_back(b.material.blend == BlendMode::Opaque && !b.vertices.empty() ? (high - low).Length() : 0);
+        }
+        staticOrder.resize(frame.staticBatches.size());
+        for (std::size_t i = 0; i < staticOrder.size(); ++i) staticOrder[i] = i;
+        std::stable_sort(staticOrder.begin(), staticOrder.end(), [&](auto a, auto b) { return extent[a] < extent[b]; });
         glBindBuffer(GL_ARRAY_BUFFER, staticVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
                      GL_STATIC_DRAW);
@@ -560,7 +575,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         glBindVertexArray(g.staticVao);
         const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(2 + c, identity + 4 * c);
-        for (std::size_t b = 0; b < frame.staticBatches.size() && b < g.staticRanges.size(); ++b) {
+        for (std::size_t b : g.staticOrder) {
             const StaticBatch& batch = frame.staticBatches[b];
             if ((batch.material.blend != BlendMode::Opaque) != blendedPass || !camera.SeesLayer(batch.layer)) continue;
             if (blendedPass) Impl::UseBlend(batch.material.blend);
@@ -593,8 +608,9 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         }
     };
 
-    drawStatic(false);
+    // Moving things first: they stand in front of the map's walls and floors.
     drawInstances(0, g.opaque.size(), false);
+    drawStatic(false);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
