@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "DemoScene.h"
@@ -58,8 +60,16 @@ constexpr Color kSky{0.2f, 0.4f, 0.8f, 1};
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1};
 constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1};
 
+// A display number no X server on this machine holds (other test runs start their own).
+std::string Unused_Display() {
+    for (int n = 900;; ++n)
+        if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+            !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+            return ":" + std::to_string(n);
+}
+
 TEST(Window, WithoutADisplayFailsWithOneLineThatSuggestsHeadless) {
-    setenv("DISPLAY", ":97", 1);  // nothing listens there
+    setenv("DISPLAY", Unused_Display().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
     std::string error;
