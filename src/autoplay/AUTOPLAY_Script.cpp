@@ -1,5 +1,7 @@
 #include "autoplay/AUTOPLAY_Script.h"
 
+#include <algorithm>
+
 #include "autoplay/AUTOPLAY_HANDS.h"
 #include "autoplay/AUTOPLAY_MENU.h"
 #include "autoplay/AUTOPLAY_STAGE.h"
@@ -29,13 +31,10 @@ void AUTOPLAY_Script::Count_Scenes() {
 }
 
 void AUTOPLAY_Script::Awake() {
-    const vq::EngineOptions& options = vq::Engine::Main().options();
-    Bot_Random.Seed(options.seed.value_or(1) ^ Bot_Stream);
     Goal_Stage = vq::settings::GetInt("autoplay.goal_stage", 0);
     Fight = vq::settings::GetBool("autoplay.fight", true);
     Retry_Limit = vq::settings::GetInt("autoplay.retry_limit", 3);
     Hands_Off = vq::settings::GetBool("autoplay.hands_off", false);
-    Stage->Last_Stage = options.stage > 0 ? options.stage : 1;
     vq::log::Info("autoplay: playing, goal stage " + std::to_string(Goal_Stage) + (Fight ? "" : ", not fighting"));
 }
 
@@ -45,6 +44,13 @@ void AUTOPLAY_Script::Update() {
     bool in_map = scene.rfind("Map_Scene_", 0) == 0;
     // A scene shown anew (a retry loads the same one again).
     if (Scenes_Shown != Scene_Seen) {
+        // The run's seed and the stage a map opened from the command line plays: the command
+        // line reaches the engine only once it runs, after this component woke.
+        if (Scene_Seen < 0) {
+            const vq::EngineOptions& options = vq::Engine::Main().options();
+            Bot_Random.Seed(options.seed.value_or(1) ^ Bot_Stream);
+            Stage->Last_Stage = std::max(1, options.stage);
+        }
         Scene_Seen = Scenes_Shown;
         if (in_map) Stage->Enter();
         else Menu->Enter();
