@@ -8,6 +8,7 @@
 #include "app/DEFINE_Script.h"
 #include "app/IPHONE_X_Script.h"
 #include "app/LOADING_Script.h"
+#include "app/MENU_NAVIGATION_Script.h"
 #include "app/SCENE_FADE_Script.h"
 #include "app/SoundManager.h"
 #include "data/ALLDATA.h"
@@ -170,6 +171,7 @@ void Link_Script::Start() {
     step("AD_FREE_TIME_Script started", [] { AD_FREE_TIME_Script::i().AD_Free_Time_Script_Start(); });
     step("LUCKY_DRAW_TIME_Script started", [] { LUCKY_DRAW_TIME_Script::i().Lucky_Draw_Script_Start(); });
     step("APP_PLAY_TIME_Script started", [] { APP_PLAY_TIME_Script::i().App_Play_Time_Init(); });
+    step("MENU_NAVIGATION_Script started", [] { MENU_NAVIGATION_Script::i().Menu_Navigation_Start(); });
     step("services started", [] { CHEAT_Script::Cheat_Init(); });
 }
 
