@@ -96,32 +96,15 @@ std::optional<bool> FocusOf(Uint8 windowEvent) {
 
 }  // namespace
 
-/// The finger a pad's south button puts on the screen centre while the mouse is free.
-constexpr int kPadFinger = 9100;
-
 struct DesktopHost::Impl {
     Window& window;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
-    bool padFingerDown = false;
     explicit Impl(Window& w) : window(w) {}
 
     Vec2 FromTop(float x, float y) const { return {x, static_cast<float>(window.Height()) - y}; }
-    Vec2 Centre() const { return {static_cast<float>(window.Width()) * 0.5f, static_cast<float>(window.Height()) * 0.5f}; }
 
     void PadButtonEvent(const SDL_ControllerButtonEvent& e) {
-        std::optional<PadButton> button = PadButtonFromSdl(e.button);
-        if (!button) return;
-        bool down = e.state == SDL_PRESSED;
-        Input::PushPadButton(e.which, *button, down);
-        if (*button != PadButton::South) return;
-        // Menus want the mouse: without it the south button taps what lies under the screen centre.
-        if (down && !gCaptured && !padFingerDown) {
-            Input::PushTouch(kPadFinger, TouchPhase::Began, Centre());
-            padFingerDown = true;
-        } else if (!down && padFingerDown) {
-            Input::PushTouch(kPadFinger, TouchPhase::Ended, Centre());
-            padFingerDown = false;
-        }
+        if (std::optional<PadButton> button = PadButtonFromSdl(e.button)) Input::PushPadButton(e.which, *button, e.state == SDL_PRESSED);
     }
 
     void PadRemoved(SDL_JoystickID id) {
@@ -130,8 +113,6 @@ struct DesktopHost::Impl {
             controllers.erase(it);
         }
         Input::PushPadRemoved(id);
-        if (padFingerDown) Input::PushTouch(kPadFinger, TouchPhase::Canceled, Centre());
-        padFingerDown = false;
     }
 };
 

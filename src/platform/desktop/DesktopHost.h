@@ -1,8 +1,7 @@
 #pragma once
 // The desktop side of the frame loop: the window's events become the game's input (keys, mouse,
 // game controllers, touch screens) and its focus (lost or minimised, gained or restored: see
-// Application), and the mouse is captured while playing. While the mouse is free (menus,
-// panels), a pad's south button also taps the screen centre.
+// Application), and the mouse is captured while playing.
 #include <memory>
 
 #include "platform/engine/Engine.h"
