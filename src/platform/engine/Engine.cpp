@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -14,6 +16,40 @@ namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kMaxStep = 0.1f;
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+/// Frame cap: frames start on a fixed grid of 1/60 s, so a late wake-up or a slow frame is made up
+/// by the next one's shorter wait instead of adding to every frame. A frame more than a whole step
+/// late starts a new grid rather than rushing several frames to catch up.
+class FramePacer {
+public:
+    FramePacer() : step_(std::uint64_t(double(SDL_GetPerformanceFrequency()) * kTargetFrameSeconds)), next_(Now()) {}
+
+    /// Seconds since the previous call (the frame's time step).
+    float Tick() {
+        std::uint64_t now = Now();
+        float dt = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
+        last_ = now;
+        return dt;
+    }
+
+    void WaitForNextFrame() {
+        next_ += step_;
+        std::uint64_t now = Now();
+        if (now >= next_) {
+            if (now - next_ > step_) next_ = now;
+            return;
+        }
+        // Sleep to within a millisecond of the start, then yield: sleeps wake late by a varying amount.
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        double margin = double(next_ - now) / frequency - 1e-3;
+        if (margin > 0) std::this_thread::sleep_for(std::chrono::duration<double>(margin));
+        while (Now() < next_) std::this_thread::yield();
+    }
+
+private:
+    static std::uint64_t Now() { return SDL_GetPerformanceCounter(); }
+    std::uint64_t step_, next_, last_ = Now();
+};
 }  // namespace
 
 Engine& Engine::Main() {
@@ -43,25 +79,16 @@ long Engine::Run(const EngineOptions& options) {
     options_ = options;
     quit_ = false;
     SceneManager::SetWaitForReads(options_.headless);
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    FramePacer pacer;
     while (!quit_) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
         if (options_.seconds >= 0 && Time::time() >= options_.seconds) break;
         if (host_ && !host_->PumpEvents()) break;
         float dt = kHeadlessStep;
-        if (!options_.headless) {
-            auto now = Clock::now();
-            dt = std::min(kMaxStep, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
+        if (!options_.headless) dt = std::min(kMaxStep, pacer.Tick());
         Frame(dt);
         if (Input::quitRequested()) quit_ = true;
-        if (!options_.headless) {
-            // Frame cap: sleep off what is left of this frame's 1/60 s.
-            auto spent = std::chrono::duration<double>(Clock::now() - last).count();
-            if (spent < kTargetFrameSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(kTargetFrameSeconds - spent));
-        }
+        if (!options_.headless) pacer.WaitForNextFrame();
     }
     // Objects go before the systems they live in, and before the program's statics do.
     World::Main().Clear();
