@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/StaticChunks.h"
 
 namespace vq {
 namespace {
@@ -111,10 +112,19 @@ struct MeshRange {
     GLsizei count = 0;
 };
 
+/// A drawn piece of a static batch: its vertices in the static buffer and its bounds.
 struct StaticRange {
+    std::size_t batch = 0;
     GLint first = 0;
     GLsizei count = 0;
+    Vec3 centre;
+    float radius = 0;
+    Vec3 low, high;
 };
+
+/// Side of the ground squares static geometry is cut into: about the reach of a map's lamps, so a
+/// piece is reached by one or two of them rather than all.
+constexpr float kStaticCell = 8.0f;
 
 struct Plane {
     Vec3 normal;
@@ -125,6 +135,7 @@ struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, pointCount,
         pointPositionRange, pointColor, fogColor, fog, texture;
+    unsigned lights = 0;  // which of the camera's point lights its uniforms hold, one bit each
 };
 
 /// The mesh program variant a material draws with.
@@ -141,12 +152,17 @@ struct UiProgram {
     GLint screen, texture;
 };
 
+/// The UI program variant a batch draws with.
+int UiVariantOf(bool textured, bool shaped) { return (textured ? 1 : 0) | (shaped ? 2 : 0); }
+constexpr int kUiVariants = 4;
+
 Vec3 Rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
-/// Fog as the shaders take it: start, 1 / (end - start), and 1 when on (0 leaves colours alone).
+/// Fog as the shaders take it: the fog's share is distance * x + y, clamped (both 0 when off).
 void SetFog(GLint colorLocation, GLint fogLocation, const Fog& fog) {
     glUniform3f(colorLocation, fog.color.r, fog.color.g, fog.color.b);
-    glUniform3f(fogLocation, fog.start, 1.0f / std::max(fog.end - fog.start, 1e-4f), fog.enabled ? 1.0f : 0.0f);
+    float scale = fog.enabled ? 1.0f / std::max(fog.end - fog.start, 1e-4f) : 0.0f;
+    glUniform2f(fogLocation, scale, -fog.start * scale);
 }
 
 /// The frustum's six planes, inside where normal·p + d >= 0.
@@ -175,7 +191,7 @@ struct GlBackend::Impl {
     MeshProgram meshes[kMeshVariants];
     int usedVariant = -1;
     EffectProgram effect;
-    UiProgram ui;
+    UiProgram ui[kUiVariants];
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
     GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
@@ -187,6 +203,12 @@ struct GlBackend::Impl {
     std::uint64_t uploadedStaticVersion = static_cast<std::uint64_t>(-1);
     std::vector<StaticRange> staticRanges;
     std::vector<std::size_t> staticOrder;  // opaque batches small to large, blended ones as given
+
+    // The point lights this camera sees, nearest first, as the mesh programs take them.
+    int cameraLightCount = 0;
+    PointLight cameraLights[Renderer::kMaxPointLights];
+    float lightPositions[4 * Renderer::kMaxPointLights] = {};
+    float lightColors[3 * Renderer::kMaxPointLights] = {};
 
     // Per-camera scratch, kept to avoid allocating every frame.
     std::vector<std::uint32_t> opaque, blended;
@@ -204,12 +226,11 @@ struct GlBackend::Impl {
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         for (const MeshProgram& m : meshes) glDeleteProgram(m.id);
         glDeleteProgram(effect.id);
-        glDeleteProgram(ui.id);
+        for (const UiProgram& u : ui) glDeleteProgram(u.id);
     }
 
-    GLuint TextureFor(TextureHandle handle) const {
-        return handle.id < textures.size() && textures[handle.id] ? textures[handle.id] : whiteTexture;
-    }
+    bool HasTexture(TextureHandle handle) const { return handle.id < textures.size() && textures[handle.id]; }
+    GLuint TextureFor(TextureHandle handle) const { return HasTexture(handle) ? textures[handle.id] : whiteTexture; }
 
     void UploadMeshes(const MeshLibrary& library) {
         if (library.Count() == uploadedMeshes) return;
@@ -230,23 +251,29 @@ struct GlBackend::Impl {
         if (frame.staticVersion == uploadedStaticVersion) return;
         std::vector<DrawVertex> vertices;
         staticRanges.clear();
-        for (const StaticBatch& b : frame.staticBatches) {
-            auto first = static_cast<GLint>(vertices.size());
-            AppendTriangles(vertices, b.vertices.size(), [&](std::size_t i) -> const MeshVertex& { return b.vertices[i]; });
-            staticRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
+        std::vector<float> extent;  // of each range's whole batch
+        for (std::size_t b = 0; b < frame.staticBatches.size(); ++b) {
+            const StaticBatch& batch = frame.staticBatches[b];
+            // Blended batches stay whole: cutting them would change the order their layers blend in.
+            bool opaque = batch.material.blend == BlendMode::Opaque;
+            std::vector<StaticChunk> chunks = SplitIntoChunks(batch.vertices, opaque ? kStaticCell : 0.0f);
+            Vec3 low{1e30f, 1e30f, 1e30f}, high = low * -1.0f;
+            for (const StaticChunk& c : chunks) {
+                low = {std::min(low.x, c.low.x), std::min(low.y, c.low.y), std::min(low.z, c.low.z)};
+                high = {std::max(high.x, c.high.x), std::max(high.y, c.high.y), std::max(high.z, c.high.z)};
+            }
+            for (const StaticChunk& c : chunks) {
+                auto first = static_cast<GLint>(vertices.size());
+                for (std::size_t i = 0; i < c.vertices.size(); ++i)
+                    vertices.push_back({c.vertices[i].position, c.vertices[i].uv, c.normals[i / 3]});
+                staticRanges.push_back({b, first, static_cast<GLsizei>(vertices.size() - first), (c.low + c.high) * 0.5f,
+                                        (c.high - c.low).Length() * 0.5f, c.low, c.high});
+                extent.push_back(opaque ? (high - low).Length() : 0);
+            }
         }
         // Floors and outer walls, the largest batches, are drawn after the props standing in front
         // of them: the depth test then spares their hidden pixels the shading.
-        std::vector<float> extent;
-        for (const StaticBatch& b : frame.staticBatches) {
-            Vec3 low{1e30f, 1e30f, 1e30f}, high = low * -1.0f;
-            for (const MeshVertex& v : b.vertices) {
-                low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
-                high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
-            }
-            extent.push_back(b.material.blend == BlendMode::Opaque && !b.vertices.empty() ? (high - low).Length() : 0);
-        }
-        staticOrder.resize(frame.staticBatches.size());
+        staticOrder.resize(staticRanges.size());
         for (std::size_t i = 0; i < staticOrder.size(); ++i) staticOrder[i] = i;
         std::stable_sort(staticOrder.begin(), staticOrder.end(), [&](auto a, auto b) { return extent[a] < extent[b]; });
         glBindBuffer(GL_ARRAY_BUFFER, staticVbo);
@@ -285,20 +312,10 @@ struct GlBackend::Impl {
             if (l.intensity > 0 && SphereInside(frustum, l.position, l.range))
                 lightOrder.push_back({(l.position - camera.position).SqrLength(), static_cast<int>(i)});
         }
-        int count = std::min<int>(Renderer::kMaxPointLights, static_cast<int>(lightOrder.size()));
-        std::partial_sort(lightOrder.begin(), lightOrder.begin() + count, lightOrder.end());
-        float positions[4 * Renderer::kMaxPointLights] = {};
-        float colors[3 * Renderer::kMaxPointLights] = {};
-        for (int k = 0; k < count; ++k) {
-            const PointLight& l = frame.lights[lightOrder[k].second];
-            Vec3 c = Rgb(l.color, l.intensity);
-            float p[4] = {l.position.x, l.position.y, l.position.z, 1.0f / std::max(l.range, 1e-3f)};
-            std::copy(p, p + 4, positions + 4 * k);
-            colors[3 * k] = c.x;
-            colors[3 * k + 1] = c.y;
-            colors[3 * k + 2] = c.z;
-        }
-        for (const MeshProgram& m : meshes) {
+        cameraLightCount = std::min<int>(Renderer::kMaxPointLights, static_cast<int>(lightOrder.size()));
+        std::partial_sort(lightOrder.begin(), lightOrder.begin() + cameraLightCount, lightOrder.end());
+        for (int k = 0; k < cameraLightCount; ++k) cameraLights[k] = frame.lights[lightOrder[k].second];
+        for (MeshProgram& m : meshes) {
             glUseProgram(m.id);
             glUniformMatrix4fv(m.viewProjection, 1, GL_FALSE, viewProjection.m);
             glUniform3f(m.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
@@ -307,11 +324,39 @@ struct GlBackend::Impl {
             glUniform3f(m.sunColor, sunColor.x, sunColor.y, sunColor.z);
             glUniform3f(m.ambientSky, env.ambientSky.r, env.ambientSky.g, env.ambientSky.b);
             glUniform3f(m.ambientGround, env.ambientGround.r, env.ambientGround.g, env.ambientGround.b);
-            glUniform1i(m.pointCount, count);
-            glUniform4fv(m.pointPositionRange, Renderer::kMaxPointLights, positions);
-            glUniform3fv(m.pointColor, Renderer::kMaxPointLights, colors);
+            SetLights(m, camera.position, AllCameraLights());
         }
         usedVariant = -1;
+    }
+
+    unsigned AllCameraLights() const { return (1u << cameraLightCount) - 1; }
+
+    /// The camera's lights that reach a box, one bit each.
+    unsigned CameraLightsReaching(Vec3 low, Vec3 high) const {
+        unsigned mask = 0;
+        for (int k = 0; k < cameraLightCount; ++k)
+            if (LightReachesBox(cameraLights[k].position, cameraLights[k].range, low, high)) mask |= 1u << k;
+        return mask;
+    }
+
+    /// Gives a program the camera's lights in `mask`, positions from the camera as its shaders take them.
+    void SetLights(MeshProgram& m, Vec3 cameraPosition, unsigned mask) {
+        int count = 0;
+        for (int k = 0; k < cameraLightCount; ++k) {
+            if (!(mask & (1u << k))) continue;
+            const PointLight& l = cameraLights[k];
+            Vec3 p = l.position - cameraPosition, c = Rgb(l.color, l.intensity);
+            float packed[7] = {p.x, p.y, p.z, 1.0f / std::max(l.range, 1e-3f), c.x, c.y, c.z};
+            std::copy(packed, packed + 4, lightPositions + 4 * count);
+            std::copy(packed + 4, packed + 7, lightColors + 3 * count);
+            ++count;
+        }
+        glUniform1i(m.pointCount, count);
+        if (count > 0) {
+            glUniform4fv(m.pointPositionRange, count, lightPositions);
+            glUniform3fv(m.pointColor, count, lightColors);
+        }
+        m.lights = mask;
     }
 
     void BuildEffects(const Camera& camera, const RenderFrame& frame, BlendMode blend) {
@@ -369,19 +414,22 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         m.texture = at(m.id, "uTexture");
     }
     impl->effect.id = LinkProgram(shaders::kEffectVertex, shaders::kEffectFragment, error);
-    const std::string uiCommon = shaders::kUiCommon;
-    impl->ui.id = impl->effect.id ? LinkProgram((uiCommon + shaders::kUiVertex).c_str(),
-                                                (uiCommon + shaders::kUiFragment).c_str(), error)
-                                  : 0;
-    if (!impl->ui.id) return nullptr;
+    if (!impl->effect.id) return nullptr;
+    for (int variant = 0; variant < kUiVariants; ++variant) {
+        std::string common = std::string(shaders::kUiVersion) + (variant & 1 ? shaders::kTexturedDefine : "") +
+                             (variant & 2 ? shaders::kShapedDefine : "") + shaders::kUiCommon;
+        auto& u = impl->ui[variant];
+        u.id = LinkProgram((common + shaders::kUiVertex).c_str(), (common + shaders::kUiFragment).c_str(), error);
+        if (!u.id) return nullptr;
+        u.screen = at(u.id, "uScreen");
+        u.texture = at(u.id, "uTexture");
+    }
 
     auto& e = impl->effect;
     e.viewProjection = at(e.id, "uViewProjection");
     e.cameraPosition = at(e.id, "uCameraPosition");
     e.fogColor = at(e.id, "uFogColor");
     e.fog = at(e.id, "uFog");
-    impl->ui.screen = at(impl->ui.id, "uScreen");
-    impl->ui.texture = at(impl->ui.id, "uTexture");
 
     GLuint buffers[5];
     glGenBuffers(5, buffers);
@@ -439,8 +487,10 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         glUseProgram(m.id);
         glUniform1i(m.texture, 0);
     }
-    glUseProgram(impl->ui.id);
-    glUniform1i(impl->ui.texture, 0);
+    for (const UiProgram& u : impl->ui) {
+        glUseProgram(u.id);
+        glUniform1i(u.texture, 0);
+    }
     if (GLenum failure = glGetError(); failure != GL_NO_ERROR) {
         error = "OpenGL set-up failed with error " + std::to_string(failure);
         return nullptr;
@@ -575,16 +625,42 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         glBindVertexArray(g.staticVao);
         const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(2 + c, identity + 4 * c);
-        for (std::size_t b : g.staticOrder) {
-            const StaticBatch& batch = frame.staticBatches[b];
-            if ((batch.material.blend != BlendMode::Opaque) != blendedPass || !camera.SeesLayer(batch.layer)) continue;
+        // Pieces of one batch in view that lie next to each other in the buffer and are reached by
+        // the same lights go in one call; a piece's pixels loop over only the lights that reach it.
+        struct Run {
+            std::size_t batch = 0;
+            unsigned lights = 0;
+            GLint first = 0;
+            GLsizei count = 0;
+        } run;
+        auto flush = [&] {
+            if (run.count == 0) return;
+            const StaticBatch& batch = frame.staticBatches[run.batch];
             if (blendedPass) Impl::UseBlend(batch.material.blend);
             g.UseMaterial(batch.material);
+            MeshProgram& program = g.meshes[g.usedVariant];
+            if (!batch.material.unlit && run.lights != program.lights) g.SetLights(program, camera.position, run.lights);
             const Color& c = batch.material.color;
             glVertexAttrib4f(6, c.r, c.g, c.b, c.a);
-            glDrawArrays(GL_TRIANGLES, g.staticRanges[b].first, g.staticRanges[b].count);
+            glDrawArrays(GL_TRIANGLES, run.first, run.count);
             ++stats.drawCalls;
+            run.count = 0;
+        };
+        for (std::size_t r : g.staticOrder) {
+            const StaticRange& range = g.staticRanges[r];
+            const StaticBatch& batch = frame.staticBatches[range.batch];
+            if ((batch.material.blend != BlendMode::Opaque) != blendedPass || !camera.SeesLayer(batch.layer) ||
+                !SphereInside(planes, range.centre, range.radius))
+                continue;
+            unsigned lights = batch.material.unlit ? 0 : g.CameraLightsReaching(range.low, range.high);
+            if (run.count > 0 && run.batch == range.batch && run.lights == lights && run.first + run.count == range.first) {
+                run.count += range.count;
+                continue;
+            }
+            flush();
+            run = {range.batch, lights, range.first, range.count};
         }
+        flush();
     };
     auto drawInstances = [&](std::size_t begin, std::size_t end, bool blendedPass) {
         glBindVertexArray(g.meshVao);
@@ -598,6 +674,8 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             const MeshInstance& inst = frame.meshes[order[k]];
             if (blendedPass) Impl::UseBlend(inst.material.blend);
             g.UseMaterial(inst.material);
+            MeshProgram& program = g.meshes[g.usedVariant];
+            if (program.lights != g.AllCameraLights()) g.SetLights(program, camera.position, g.AllCameraLights());
             for (GLuint c = 0; c < 5; ++c)
                 glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                                       reinterpret_cast<const void*>((base + k) * sizeof(InstanceData) + c * 16));
@@ -647,13 +725,24 @@ void GlBackend::DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats) {
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(g.ui.id);
-    glUniform2f(g.ui.screen, screen.x, screen.y);
+    for (const UiProgram& u : g.ui) {
+        glUseProgram(u.id);
+        glUniform2f(u.screen, screen.x, screen.y);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(g.uiVao);
     Stream(GL_ARRAY_BUFFER, g.uiVbo, g.uiCapacity, ui.Vertices().data(), ui.Vertices().size() * sizeof(UiVertex));
+    // Plain rectangles skip the texture and square glyphs and pictures the shape: per pixel they
+    // cost a colour, or a colour and one texture fetch.
+    int used = -1;
     for (const UiBatch& batch : ui.Batches()) {
-        glBindTexture(GL_TEXTURE_2D, g.TextureFor(batch.texture));
+        bool textured = g.HasTexture(batch.texture);
+        int variant = UiVariantOf(textured, batch.shaped);
+        if (variant != used) {
+            glUseProgram(g.ui[variant].id);
+            used = variant;
+        }
+        if (textured) glBindTexture(GL_TEXTURE_2D, g.TextureFor(batch.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
         ++stats.drawCalls;
     }

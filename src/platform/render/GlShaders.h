@@ -26,7 +26,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-out vec3 vWorld;
+out vec3 vView; // from the camera to the point, in world axes
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vNormal;
@@ -34,7 +34,7 @@ flat out vec3 vLight;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vView = world.xyz - uCameraPosition;
     vUv = aUv;
     vColor = aColor;
 #ifdef LIT
@@ -42,7 +42,7 @@ void main() {
     // the camera sees, mirrored models included.
     mat3 m = mat3(model);
     vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
-    if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
+    if (dot(n, vView) > 0.0) n = -n;
     vNormal = n;
     vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
 #else
@@ -54,17 +54,16 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
+in vec3 vView;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vNormal;
 flat in vec3 vLight;
-uniform vec3 uCameraPosition;
 uniform int uPointCount;
-uniform vec4 uPointPositionRange[4]; // xyz, 1 / range
+uniform vec4 uPointPositionRange[4]; // xyz from the camera, 1 / range
 uniform vec3 uPointColor[4];
 uniform vec3 uFogColor;
-uniform vec3 uFog; // start, 1 / (end - start), 1 when on else 0
+uniform vec2 uFog; // fog = clamp(distance * x + y, 0, 1); both 0 when off
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
@@ -76,7 +75,7 @@ void main() {
 #ifdef LIT
     vec3 light = vLight;
     for (int i = 0; i < uPointCount; ++i) {
-        vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+        vec3 toLight = uPointPositionRange[i].xyz - vView;
         float d2 = max(dot(toLight, toLight), 1e-8);
         float inv = inversesqrt(d2);
         float fade = max(1.0 - d2 * inv * uPointPositionRange[i].w, 0.0);  // none beyond the range
@@ -84,7 +83,7 @@ void main() {
     }
     color *= light;
 #endif
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    float f = clamp(length(vView) * uFog.x + uFog.y, 0.0, 1.0);
     oColor = vec4(mix(color, uFogColor, f), base.a);
 }
 )";
@@ -111,23 +110,27 @@ in vec2 vUv;
 in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec3 uFog; // start, 1 / (end - start), 1 when on else 0
+uniform vec2 uFog; // fog = clamp(distance * x + y, 0, 1); both 0 when off
 out vec4 oColor;
 void main() {
     // Particles are soft discs; lines carry the centre uv and stay solid.
     float edge = clamp((1.0 - length(vUv * 2.0 - 1.0)) * 3.0, 0.0, 1.0);
     vec4 color = vec4(vColor.rgb, vColor.a * edge);
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    float f = clamp(length(vWorld - uCameraPosition) * uFog.x + uFog.y, 0.0, 1.0);
     color.rgb = mix(color.rgb, uFogColor, f);
     if (color.a <= 0.0) discard;
     oColor = color;
 }
 )";
 
-// Both UI stages start with this: where a direction lies going clockwise from straight up, in
+// The UI program comes in variants too: textured or plain colour, and shaped (rounded corners,
+// radial fill, edges between pixels cut per pixel) or not. Both stages start with the version,
+// the variant's defines and this: where a direction lies going clockwise from straight up, in
 // quarter turns (0 up, 1 right, 2 down, 3 left). It grows with the angle as atan does, at the price
 // of one division, so the radial fill compares these instead of angles.
-inline constexpr const char* kUiCommon = R"(#version 330 core
+inline constexpr const char* kUiVersion = "#version 330 core\n";
+inline constexpr const char* kShapedDefine = "#define SHAPED 1\n";
+inline constexpr const char* kUiCommon = R"(
 float QuarterTurns(vec2 d) {
     float s = max(abs(d.x) + abs(d.y), 1e-20);
     float t = d.x / s, u = d.y / s;
@@ -146,7 +149,7 @@ uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
-out vec2 vHalfSize;
+flat out vec2 vHalfSize;
 flat out float vRadius;
 flat out float vFillEdge;
 void main() {
@@ -155,9 +158,13 @@ void main() {
     vLocal = aLocal;
     vHalfSize = aHalfSize;
     vRadius = aShape.x;
+#ifdef SHAPED
     // A radial fill shows the turn from straight up, clockwise, up to its fraction; above 1 all.
     float fill = aShape.y;
     vFillEdge = fill >= 1.0 ? 5.0 : (fill <= 0.0 ? -1.0 : QuarterTurns(vec2(sin(fill * 6.28318530718), cos(fill * 6.28318530718))));
+#else
+    vFillEdge = 5.0;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -166,18 +173,23 @@ inline constexpr const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
-in vec2 vHalfSize;
+flat in vec2 vHalfSize;
 flat in float vRadius;
 flat in float vFillEdge;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
-    vec4 color = vColor * texture(uTexture, vUv);
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef SHAPED
     float radius = min(vRadius, min(vHalfSize.x, vHalfSize.y));
     vec2 q = abs(vLocal) - (vHalfSize - vec2(radius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     color.a *= clamp(0.5 - distance, 0.0, 1.0);
     if (QuarterTurns(vLocal) > vFillEdge || color.a <= 0.0) discard;
+#endif
     oColor = color;
 }
 )";

@@ -12,9 +12,19 @@ void UiDrawList::Clear() {
     batches_.clear();
 }
 
+/// Whether the shader must cut the element per pixel. A square-cornered upright element with whole
+/// pixel edges covers exactly the pixels the rasteriser fills, so it needs no cutting.
+bool UiDrawList::NeedsShape(const Element& e) {
+    if (e.glyph) return false;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1.0f / 512; };
+    bool pixelEdges = whole(e.rect.x) && whole(e.rect.y) && whole(e.rect.x + e.rect.width) && whole(e.rect.y + e.rect.height);
+    return e.cornerRadius > 0 || e.radialFill < 1 || e.turn.degrees != 0 || !pixelEdges;
+}
+
 void UiDrawList::AddQuad(Rect q, Rect uv, const Element& e, TextureHandle texture) {
-    if (batches_.empty() || batches_.back().texture != texture)
-        batches_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), 0});
+    bool shaped = NeedsShape(e);
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().shaped != shaped)
+        batches_.push_back({texture, shaped, static_cast<std::uint32_t>(vertices_.size()), 0});
     Vec2 half{e.rect.width * 0.5f, e.rect.height * 0.5f};
     Vec2 centre{e.rect.x + half.x, e.rect.y + half.y};
     auto vertex = [&](float x, float y, float u, float v) {
@@ -72,7 +82,7 @@ void UiDrawList::AddText(std::string_view utf8, Rect box, const TextStyle& style
                                                                    : box.y + layout_.size.y;
     const float inverseSize = 1.0f / glyphs_.Size();
     // A glyph quad with no element shape: nothing to round and nothing to cut.
-    const Element plain{{0, 0, 1e6f, 1e6f}, style.color, 0, 2, {}};
+    const Element plain{{0, 0, 1e6f, 1e6f}, style.color, 0, 2, {}, true};
     for (const PlacedGlyph& g : layout_.glyphs) {
         const AtlasGlyph* placed = glyphs_.Get(g.font, g.glyph, layout_.pixelSize);
         if (!placed || placed->width <= 0 || placed->height <= 0) continue;

@@ -44,6 +44,7 @@ struct UiVertex {
 
 struct UiBatch {
     TextureHandle texture;  // none: plain colour
+    bool shaped = false;    // rounded corners, a radial fill or edges between pixels, cut per pixel
     std::uint32_t first = 0, count = 0;
 };
 
@@ -66,8 +67,10 @@ private:
         float cornerRadius = 0;
         float radialFill = 2;
         UiTurn turn{};
+        bool glyph = false;  // its quad is all there is: nothing to cut
     };
     void AddQuad(Rect quad, Rect uv, const Element& element, TextureHandle texture);
+    static bool NeedsShape(const Element& element);
 
     const FontLibrary& fonts_;
     GlyphAtlas& glyphs_;

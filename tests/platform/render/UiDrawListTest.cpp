@@ -89,17 +89,49 @@ TEST_F(UiDrawListTest, TextSitsInsideItsBoxAsAligned) {
     EXPECT_GT(glyphs_.GlyphCount(), 0u);
 }
 
-TEST_F(UiDrawListTest, BatchesFollowTextureChangesInDrawOrder) {
+TEST_F(UiDrawListTest, BatchesFollowTextureAndShapeChangesInDrawOrder) {
     list_.AddRect({0, 0, 10, 10}, Color::Black(), 3);
+    list_.AddRect({0, 0, 10, 10}, Color::White(), 2);
     list_.AddRect({0, 0, 10, 10}, Color::White());
     list_.AddImage({0, 0, 10, 10}, sprite_);
     list_.AddText("A", {0, 0, 50, 50}, TextStyle{});
     list_.AddRect({0, 0, 10, 10}, Color::Clear());
     list_.AddRect({0, 0, 10, 10}, Color::White());
-    std::vector<std::uint32_t> textures;
-    for (const UiBatch& b : list_.Batches()) textures.push_back(b.texture.id);
-    EXPECT_EQ(textures, (std::vector<std::uint32_t>{0, 5, 1, 0}));
+    std::vector<std::pair<std::uint32_t, bool>> batches;
+    for (const UiBatch& b : list_.Batches()) batches.push_back({b.texture.id, b.shaped});
+    EXPECT_EQ(batches, (std::vector<std::pair<std::uint32_t, bool>>{{0, true}, {0, false}, {5, false}, {1, false}, {0, false}}));
     EXPECT_EQ(list_.Batches()[0].count, 12u);
+}
+
+// Only elements the rasteriser alone would draw wrongly go to the shaped UI program: rounded,
+// radially filled, turned, or with edges between pixels (the shape softens those).
+TEST_F(UiDrawListTest, ElementsNeedTheShapeOnlyWhenCutPerPixel) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        UiImageStyle style;
+        UiTurn turn;
+        bool shaped;
+    };
+    const Case cases[] = {
+        {"square on whole pixels", {10, 20, 30, 40}, {}, {}, false},
+        {"rounded corners", {10, 20, 30, 40}, {Color::White(), 4}, {}, true},
+        {"radial fill", {10, 20, 30, 40}, {Color::White(), 0, ImageFill::Radial, 0.5f}, {}, true},
+        {"full radial fill", {10, 20, 30, 40}, {Color::White(), 0, ImageFill::Radial, 1.0f}, {}, false},
+        {"horizontal fill", {10, 20, 30, 40}, {Color::White(), 0, ImageFill::Horizontal, 0.5f}, {}, false},
+        {"left edge between pixels", {10.5f, 20, 30, 40}, {}, {}, true},
+        {"width ends between pixels", {10, 20, 30.25f, 40}, {}, {}, true},
+        {"turned", {10, 20, 30, 40}, {}, {30, {25, 40}}, true},
+    };
+    for (const Case& c : cases) {
+        list_.Clear();
+        list_.AddImage(c.rect, sprite_, c.style, c.turn);
+        ASSERT_EQ(list_.Batches().size(), 1u) << c.name;
+        EXPECT_EQ(list_.Batches()[0].shaped, c.shaped) << c.name;
+    }
+    list_.Clear();
+    list_.AddText("Ag", {10.5f, 20.25f, 200, 50}, TextStyle{});
+    for (const UiBatch& b : list_.Batches()) EXPECT_FALSE(b.shaped) << "glyphs are never cut";
 }
 
 TEST(GlyphAtlas, FillsUpThenEmptiesForTheNextFrame) {
