@@ -75,6 +75,19 @@ protected:
     static void Frames(int count, float dt = 1.0f / 60) {
         for (int n = 0; n < count; ++n) vq::Engine::Main().Frame(dt);
     }
+    /// A key, or a game controller's button, down for one frame and up the next.
+    static void Tap(vq::Key key) {
+        vq::Input::PushKey(key, true);
+        Frames(1);
+        vq::Input::PushKey(key, false);
+        Frames(1);
+    }
+    static void Tap(vq::PadButton button) {
+        vq::Input::PushPadButton(0, button, true);
+        Frames(1);
+        vq::Input::PushPadButton(0, button, false);
+        Frames(1);
+    }
 
     int Log_Count(std::string_view text) const {
         int count = 0;

@@ -10,18 +10,6 @@ namespace {
 
 class Navigation_On_Stage : public StageFixture {
 protected:
-    static void Pad(vq::PadButton button) {
-        vq::Input::PushPadButton(0, button, true);
-        Frames(1);
-        vq::Input::PushPadButton(0, button, false);
-        Frames(1);
-    }
-    static void Key(vq::Key key) {
-        vq::Input::PushKey(key, true);
-        Frames(1);
-        vq::Input::PushKey(key, false);
-        Frames(1);
-    }
     static std::string Focused() {
         MENU_NAVIGATION_Script& navigation = MENU_NAVIGATION_Script::i();
         vq::GameObject* focused = navigation.Focus_Navigator().focused();
@@ -32,22 +20,22 @@ protected:
 TEST_F(Navigation_On_Stage, NothingHappensWhilePlayingAndThePanelsAreWalkedWhenStopped) {
     Build_Stage(1);
     Play();
-    Pad(vq::PadButton::South);
-    Pad(vq::PadButton::DPadUp);
-    Pad(vq::PadButton::East);
-    Key(vq::Key::Backspace);
-    Key(vq::Key::Return);
+    Tap(vq::PadButton::South);
+    Tap(vq::PadButton::DPadUp);
+    Tap(vq::PadButton::East);
+    Tap(vq::Key::Backspace);
+    Tap(vq::Key::Return);
     Frames(2);
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_PLAY) << "neither the options button nor the back key was pressed";
     EXPECT_EQ(Focused(), "");
     vq::GameObject* highlight = MENU_NAVIGATION_Script::i().Focus_Navigator().highlight();
     EXPECT_TRUE(!highlight || !highlight->activeInHierarchy());
 
-    Pad(vq::PadButton::Start);
+    Tap(vq::PadButton::Start);
     Frames(2);
     ASSERT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_PAUSE);
     EXPECT_EQ(Focused(), "Continue_Button") << "the pause's options take the focus";
-    Pad(vq::PadButton::East);
+    Tap(vq::PadButton::East);
     Frames(2);
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_PLAY) << "B closes the options like the back key";
     EXPECT_EQ(Focused(), "");
@@ -56,9 +44,9 @@ TEST_F(Navigation_On_Stage, NothingHappensWhilePlayingAndThePanelsAreWalkedWhenS
     Frames(130);
     ASSERT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_RESULT);
     EXPECT_EQ(Focused(), "SR_Next_Stage_Button") << "the result's default, shown as the pad was in use";
-    Pad(vq::PadButton::DPadLeft);
+    Tap(vq::PadButton::DPadLeft);
     EXPECT_EQ(Focused(), "SR_Retry_Button");
-    Pad(vq::PadButton::South);
+    Tap(vq::PadButton::South);
     Frames(3);
     EXPECT_EQ(services->Scenes, (std::vector<std::string>{"Map_Scene_1"})) << "retry loads the stage again";
 }

@@ -57,18 +57,6 @@ protected:
         return object;
     }
 
-    static void Pad(vq::PadButton button) {
-        vq::Input::PushPadButton(0, button, true);
-        Frames(1);
-        vq::Input::PushPadButton(0, button, false);
-        Frames(1);
-    }
-    static void Key(vq::Key key) {
-        vq::Input::PushKey(key, true);
-        Frames(1);
-        vq::Input::PushKey(key, false);
-        Frames(1);
-    }
 
     std::string Focused() const {
         vq::GameObject* focused = navigation->Focus_Navigator().focused();
@@ -92,10 +80,10 @@ TEST_F(Navigation, TheFocusShowsOnlyOnceThePadOrTheKeysAreUsedAndHidesOnThePoint
     EXPECT_EQ(Focused(), "");
     EXPECT_FALSE(Highlight_Seen());
 
-    Pad(vq::PadButton::DPadRight);
+    Tap(vq::PadButton::DPadRight);
     EXPECT_EQ(Focused(), "OK_Button") << "the first push shows the panel's default without moving";
     EXPECT_TRUE(Highlight_Seen());
-    Pad(vq::PadButton::DPadRight);
+    Tap(vq::PadButton::DPadRight);
     EXPECT_EQ(Focused(), "Right_Button");
 
     vq::Input::PushMouseMove({100, 100}, {3, 0});
@@ -103,9 +91,9 @@ TEST_F(Navigation, TheFocusShowsOnlyOnceThePadOrTheKeysAreUsedAndHidesOnThePoint
     EXPECT_EQ(Focused(), "");
     EXPECT_FALSE(Highlight_Seen()) << "a pointer player sees no focus";
 
-    Key(vq::Key::Left);
+    Tap(vq::Key::Left);
     EXPECT_EQ(Focused(), "Right_Button") << "the arrow keys show it again where it was";
-    Key(vq::Key::Left);
+    Tap(vq::Key::Left);
     EXPECT_EQ(Focused(), "OK_Button");
 
     vq::Input::PushTouch(1, vq::TouchPhase::Began, {20, 20});
@@ -118,7 +106,7 @@ TEST_F(Navigation, TheFocusShowsOnlyOnceThePadOrTheKeysAreUsedAndHidesOnThePoint
 TEST_F(Navigation, AStickHeldToOneSideRepeatsAfterAPause) {
     Heard_Panel* panel = Panel("List");
     for (int n = 0; n < 6; ++n) Button(panel, "Entry_" + std::to_string(n), {-500.0f + 200.0f * static_cast<float>(n), 0});
-    Pad(vq::PadButton::South);
+    Tap(vq::PadButton::South);
     ASSERT_EQ(Focused(), "Entry_0");
     vq::Input::PushPadAxis(0, vq::PadAxis::LeftX, 0.9f);
     Frames(1);
@@ -140,20 +128,20 @@ TEST_F(Navigation, SouthEnterAndSpacePressTheFocusedButtonAsATap) {
     Heard_Panel* panel = Panel("Home");
     Button(panel, "Shop_Button", {-200, 0});
     Button(panel, "Play_Button", {200, 0});
-    Pad(vq::PadButton::South);
+    Tap(vq::PadButton::South);
     EXPECT_TRUE(panel->events.empty()) << "the first press only shows the focus";
-    Pad(vq::PadButton::South);
-    Key(vq::Key::Return);
-    Pad(vq::PadButton::DPadLeft);
-    Key(vq::Key::Space);
+    Tap(vq::PadButton::South);
+    Tap(vq::Key::Return);
+    Tap(vq::PadButton::DPadLeft);
+    Tap(vq::Key::Space);
     EXPECT_EQ(panel->events, (std::vector<std::string>{"down Play_Button", "up Play_Button", "down Play_Button", "up Play_Button",
                                                        "down Shop_Button", "up Shop_Button"}));
 }
 
 TEST_F(Navigation, EastAndBackspaceAreTheBackKeyOfTheFrontPanel) {
     struct Case { const char* name; void (*push)(); };
-    for (Case c : {Case{"East", [] { Pad(vq::PadButton::East); }}, Case{"Backspace", [] { Key(vq::Key::Backspace); }},
-                   Case{"Escape", [] { Key(vq::Key::Escape); }}, Case{"Start", [] { Pad(vq::PadButton::Start); }}}) {
+    for (Case c : {Case{"East", [] { Tap(vq::PadButton::East); }}, Case{"Backspace", [] { Tap(vq::Key::Backspace); }},
+                   Case{"Escape", [] { Tap(vq::Key::Escape); }}, Case{"Start", [] { Tap(vq::PadButton::Start); }}}) {
         Heard_Panel* below = Panel("Below");
         Button(below, "Below_Button", {0, -200});
         vq::Ref<Heard_Panel> front = Panel("Front");
@@ -172,9 +160,9 @@ TEST_F(Navigation, ANewFrontPanelTakesTheFocusAndGivesItBackWhenItCloses) {
     Button(home, "Option_Button", {300, 250});
     Button(home, "Play_Button", {0, 0});
     Button(home, "Shop_Button", {0, -150});
-    Pad(vq::PadButton::DPadUp);
+    Tap(vq::PadButton::DPadUp);
     ASSERT_EQ(Focused(), "Play_Button") << "a button that says Play is the default";
-    Pad(vq::PadButton::DPadUp);
+    Tap(vq::PadButton::DPadUp);
     ASSERT_EQ(Focused(), "Option_Button");
 
     vq::Ref<Heard_Panel> dialog = Panel("Dialog");
@@ -182,9 +170,9 @@ TEST_F(Navigation, ANewFrontPanelTakesTheFocusAndGivesItBackWhenItCloses) {
     Button(dialog.Get(), "Yes_Button", {120, 0});
     Frames(1);
     EXPECT_EQ(Focused(), "Yes_Button");
-    Pad(vq::PadButton::DPadLeft);
+    Tap(vq::PadButton::DPadLeft);
     EXPECT_EQ(Focused(), "No_Button");
-    Pad(vq::PadButton::DPadDown);
+    Tap(vq::PadButton::DPadDown);
     EXPECT_EQ(Focused(), "No_Button") << "the panel behind the dialog is out of reach";
 
     vq::World::Main().Destroy(&dialog->gameObject());
@@ -208,13 +196,13 @@ TEST_F(Navigation, HiddenAndCoveredButtonsAreSkipped) {
     cover->AddComponent<vq::UiRect>()->SetSizeDelta(vq::Vec2{200, 200});
     cover->AddComponent<vq::UiImage>();
     Button(panel, "B_Button", {200, 0});
-    Pad(vq::PadButton::DPadRight);
+    Tap(vq::PadButton::DPadRight);
     ASSERT_EQ(Focused(), "A_Button");
-    Pad(vq::PadButton::DPadRight);
+    Tap(vq::PadButton::DPadRight);
     EXPECT_EQ(Focused(), "B_Button");
     cover->SetActive(false);
     Frames(1);
-    Pad(vq::PadButton::DPadLeft);
+    Tap(vq::PadButton::DPadLeft);
     EXPECT_EQ(Focused(), "Covered_Button") << "uncovered, it can be reached";
     vq::World::Main().Find("Covered_Button")->SetActive(false);
     Frames(1);
