@@ -121,7 +121,9 @@ void DESKTOP_INPUT_Script::OnDisable() {
 
 void DESKTOP_INPUT_Script::Update() {
     Touches.clear();
-    bool playing = DEFINE_Script::Define_DEVICE == DEFINE_DEVICE::DEVICE && Player_Script && Player_Script->Update_Check;
+    // An overlay that took the pointer (an advertisement) takes the thumbs that keys make too.
+    bool playing = DEFINE_Script::Define_DEVICE == DEFINE_DEVICE::DEVICE && Player_Script && Player_Script->Update_Check &&
+                   !vq::Input::claimant(vq::InputClaim::Pointer);
     if (!playing) {
         if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
         Captured_By_Us = false;

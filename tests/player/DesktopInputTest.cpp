@@ -208,6 +208,19 @@ TEST_F(DesktopInputTest, PadStartOrBackIsTheBackKey) {
     }
 }
 
+TEST_F(DesktopInputTest, KeysWalkNobodyWhileAnOverlayHasThePointer) {
+    static const int overlay = 0;
+    vq::Input::Claim(vq::InputClaim::Pointer, &overlay);
+    vq::Vec3 start = Player->transform().position();
+    vq::Input::PushKey(vq::Key::W, true);
+    Frames(31);
+    EXPECT_LT(vq::Distance(Player->transform().position(), start), 0.01f);
+    EXPECT_FALSE(Thumb(DESKTOP_INPUT_Script::Move_Finger_ID));
+    vq::Input::Release(vq::InputClaim::Pointer, &overlay);
+    Frames(31);
+    EXPECT_GT(vq::Distance(Player->transform().position(), start), 1.0f) << "the keys walk again once it lets go";
+}
+
 TEST_F(DesktopInputTest, MouseMotionTurnsTheView) {
     EXPECT_TRUE(vq::DesktopHost::mouseCaptured()) << "captured while playing";
     for (int frame = 0; frame < 20; ++frame) {
