@@ -1,6 +1,5 @@
 #include "autoplay/AUTOPLAY_MENU.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ constexpr float Between_Presses = 0.3f;
 constexpr float Stuck_Seconds = 6.0f;
 constexpr int Lucky_Draw_Price = 5;
 constexpr int Stages_Per_Area = 20;
-
-void Say(const std::string& line) {
-    vq::log::Info(line);
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 }  // namespace
 
@@ -95,7 +88,7 @@ bool AUTOPLAY_MENU::Home(vq::GameObject& Panel) {
     if (Goal_Reached()) {
         if (!Hands.Press_In(Panel, "APP_QUIT_Button")) return false;
         Quitting = true;
-        Say("autoplay: goal reached, " + std::to_string(Stage.Cleared_Count) + " stages cleared, " + std::to_string(Weapons_Bought) +
+        AUTOPLAY_Script::Say("autoplay: goal reached, " + std::to_string(Stage.Cleared_Count) + " stages cleared, " + std::to_string(Weapons_Bought) +
             " weapons bought, quitting");
         return true;
     }
@@ -122,7 +115,7 @@ bool AUTOPLAY_MENU::Stage_Select(vq::GameObject& Panel) {
     if (!Hands.Press_In(Panel, button)) return false;
     if (again && Bot.Replays_Wanted > 0) --Bot.Replays_Wanted;
     Stage.Last_Stage = Number_In(Panel, (button + "_Num").c_str(), Stage.Last_Stage);
-    Say("autoplay: playing stage " + std::to_string(Stage.Last_Stage) + (again ? " again" : " from frame " + std::to_string(vq::Time::frameCount())));
+    AUTOPLAY_Script::Say("autoplay: playing stage " + std::to_string(Stage.Last_Stage) + (again ? " again" : " from frame " + std::to_string(vq::Time::frameCount())));
     return true;
 }
 
@@ -139,14 +132,14 @@ bool AUTOPLAY_MENU::Shop(vq::GameObject& Panel) {
     if (coin_price >= 0 && coins >= coin_price && AUTOPLAY_HANDS::Visible_In(Panel, "Weapon_Coin_Button")) {
         if (!Hands.Press_In(Panel, "Weapon_Coin_Button")) return false;
         ++Weapons_Bought;
-        Say("autoplay: bought " + weapon + " for " + std::to_string(coin_price) + " coins");
+        AUTOPLAY_Script::Say("autoplay: bought " + weapon + " for " + std::to_string(coin_price) + " coins");
         return true;
     }
     int gold_price = Number_In(Panel, "Gold_Price_Text", -1);
     if (gold_price > 0 && gold >= gold_price && AUTOPLAY_HANDS::Visible_In(Panel, "Weapon_Gold_Button")) {
         if (!Hands.Press_In(Panel, "Weapon_Gold_Button")) return false;
         ++Weapons_Bought;
-        Say("autoplay: bought " + weapon + " for " + std::to_string(gold_price) + " gold");
+        AUTOPLAY_Script::Say("autoplay: bought " + weapon + " for " + std::to_string(gold_price) + " gold");
         return true;
     }
     if (Shop_Steps < 32 && Hands.Press_In(Panel, "Right_Button")) {
@@ -161,7 +154,7 @@ bool AUTOPLAY_MENU::Shop(vq::GameObject& Panel) {
 bool AUTOPLAY_MENU::Lucky_Draw(vq::GameObject& Panel) {
     if (AUTOPLAY_HANDS::Visible_In(Panel, "Result_OK_Button")) {
         if (vq::GameObject* label = AUTOPLAY_HANDS::Visible_In(Panel, "Get_Num_Text"))
-            if (vq::UiText* text = label->GetComponent<vq::UiText>()) Say("autoplay: lucky draw paid " + text->text());
+            if (vq::UiText* text = label->GetComponent<vq::UiText>()) AUTOPLAY_Script::Say("autoplay: lucky draw paid " + text->text());
         return Hands.Press_In(Panel, "Result_OK_Button");
     }
     if (Hands.Press_In(Panel, "Empty_Gold_OK_Button")) return true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,6 @@ constexpr float Report_Seconds = 20.0f;
 
 float Screen_W() { return static_cast<float>(vq::Screen::width()); }
 float Screen_H() { return static_cast<float>(vq::Screen::height()); }
-
-void Say(const std::string& line) {
-    vq::log::Info(line);
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-}
 
 bool On_A_Button(vq::GameObject* hit) {
     for (vq::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
@@ -110,7 +103,7 @@ void AUTOPLAY_STAGE::Result_Screen() {
     if (!Result_Told) {
         Result_Told = true;
         ++Cleared_Count;
-        Say("autoplay: stage " + std::to_string(stage) + " cleared, " + std::to_string(coins) + " coins, frame " +
+        AUTOPLAY_Script::Say("autoplay: stage " + std::to_string(stage) + " cleared, " + std::to_string(coins) + " coins, frame " +
             std::to_string(vq::Time::frameCount()));
     }
     Last_Stage = stage;
@@ -137,7 +130,7 @@ void AUTOPLAY_STAGE::Result_Screen() {
 void AUTOPLAY_STAGE::Game_Over_Screen() {
     if (!Result_Told) ++Game_Overs_In_Row;
     Result_Told = true;
-    Say("autoplay: stage " + std::to_string(Last_Stage) + " lost");
+    AUTOPLAY_Script::Say("autoplay: stage " + std::to_string(Last_Stage) + " lost");
     if (Game_Overs_In_Row <= Bot.Retry_Limit) {
         Hands.Press("GO_Retry_Button");
         return;

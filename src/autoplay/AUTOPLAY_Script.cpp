@@ -1,6 +1,7 @@
 #include "autoplay/AUTOPLAY_Script.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "autoplay/AUTOPLAY_HANDS.h"
 #include "autoplay/AUTOPLAY_MENU.h"
@@ -25,6 +26,12 @@ AUTOPLAY_Script::AUTOPLAY_Script()
       Menu(std::make_unique<AUTOPLAY_MENU>(*this, *Hands, *Stage)) {}
 
 AUTOPLAY_Script::~AUTOPLAY_Script() = default;
+
+void AUTOPLAY_Script::Say(const std::string& line) {
+    vq::log::Info(line);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 void AUTOPLAY_Script::Count_Scenes() {
     vq::SceneManager::AddSceneActivatedListener([](const std::string&, const vq::Json&) { ++Scenes_Shown; });

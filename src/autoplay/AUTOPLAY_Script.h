@@ -30,6 +30,9 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// A line for the log and for standard output, where scripts and tests read the run.
+    static void Say(const std::string& line);
+
     /// The bot's own random source, seeded from --seed.
     vq::Random& Random() { return Bot_Random; }
 

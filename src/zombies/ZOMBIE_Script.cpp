@@ -111,6 +111,11 @@ void ZOMBIE_Script::LateUpdate() { Arrow_UI_Operation(); }
 
 void ZOMBIE_Script::OnDestroy() { Arrow_UI_OJ_Destroy(); }
 
+float ZOMBIE_Script::Health_On_Stage(float Base_HP, int Level, int Stage) {
+    float health = Base_HP + Base_HP * static_cast<float>(Level - 1) * 0.1f;
+    return Stage <= 10 ? health * (static_cast<float>(Stage) * 0.05f + 0.5f) : health;
+}
+
 void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_INFO& info) {
     Make_ID_Count = info.Zombie_Make_ID;
     GamePlay_Script = vq::Ref<GAMEPLAY_Script>(info.GamePlay_Script);
@@ -119,13 +124,8 @@ void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_INFO& info) {
     Target_Life = Target_Transform ? vq::Ref<vq::GameObject>(&Target_Transform->gameObject()) : vq::Ref<vq::GameObject>();
     Level = info.Zombie_Level;
 
-    MAX_HP = MAX_HP + MAX_HP * static_cast<float>(Level - 1) * 0.1f;
+    MAX_HP = Health_On_Stage(MAX_HP, Level, Link_Script::i().Now_Stage_Index);
     NOW_HP = MAX_HP;
-    const int stage = Link_Script::i().Now_Stage_Index;
-    if (stage <= 10) {
-        MAX_HP = MAX_HP * (static_cast<float>(stage) * 0.05f + 0.5f);
-        NOW_HP = MAX_HP;
-    }
     Destroy_Time = 0;
     Damage_Wait_Time = 0;
     Power = Power + Power * static_cast<float>(Level - 1) * 0.02f;

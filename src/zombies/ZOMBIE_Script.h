@@ -76,6 +76,10 @@ public:
     static constexpr const char* Arrow_Prefab_Name = "EnemyArrow";
     static constexpr const char* Bullet_Prefab_Path = "3_Player_Prefab/Enemy_Bullet_OJ";
     static constexpr float Reach_Factor = 1.2f;
+
+    /// The health a zombie of this base health starts with at this level on this stage: +10%
+    /// a level, and the first ten stages gentler still.
+    static float Health_On_Stage(float Base_HP, int Level, int Stage);
     static constexpr float SetDestination_Interval = 0.3f;
     static constexpr float Damage_Wait_MAX_Time = 1.0f;
     static constexpr float Destroy_MAX_Time = 2.0f;

@@ -45,11 +45,6 @@ std::vector<Gun> Shop_Order() {
     return guns;
 }
 
-float Health_On_Stage(float max_hp, int stage) {
-    float health = max_hp + max_hp * (stage - 1) * 0.1f;
-    return stage <= 10 ? health * (stage * 0.05f + 0.5f) : health;
-}
-
 }  // namespace
 
 using Balance = AppFixture;
@@ -75,8 +70,8 @@ TEST_F(Balance, EveryStageCanBeWonWithTheWeaponsItsCoinsBuy) {
             owned.push_back(shop[next]);
         }
         float average = 0;
-        for (int kind : ALLDATA::STAGE_DATA.at(stage).Zombie_Index) average += Health_On_Stage(max_hp.at(kind), stage) / 10;
-        float stage_health = average * static_cast<float>(5 + stage / 5);
+        for (int kind : ALLDATA::STAGE_DATA.at(stage).Zombie_Index) average += ZOMBIE_Script::Health_On_Stage(max_hp.at(kind), stage, stage) / 10;
+        float stage_health = average * static_cast<float>(GAMEPLAY_Script::Stage_Zombie_Total(stage));
         float damage = 0, best_rate = 0;
         for (const Gun& gun : owned) {
             damage += gun.damage_per_shot * static_cast<float>(gun.rounds);
