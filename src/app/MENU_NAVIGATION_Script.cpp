@@ -68,7 +68,8 @@ std::vector<vq::GameObject*> MENU_NAVIGATION_Script::Buttons_Of(vq::GameObject& 
 }
 
 bool MENU_NAVIGATION_Script::Play_Check() {
-    for (PLAYER_CONTROL_Script* hud : vq::World::Main().FindObjectsOfType<PLAYER_CONTROL_Script>()) {
+    for (PLAYER_CONTROL_Script* hud : PLAYER_CONTROL_Script::All()) {
+        if (hud->gameObject().destroyed() || !hud->gameObject().activeInHierarchy()) continue;
         const PLAYER_Script* player = hud->Player_Script.Get();
         if (player && player->Update_Check &&
             !vq::UiNavigator::Reachable(vq::UiSystem::Instance().LayOut(), Buttons_Of(hud->gameObject())).empty())

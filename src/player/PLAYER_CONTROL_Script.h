@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Listed.h"
 #include "platform/scene/Ref.h"
 #include "player/AIM_COLOR_STATE.h"
 
@@ -16,7 +17,7 @@ class UiText;
 }  // namespace vq
 class PLAYER_Script;
 
-class PLAYER_CONTROL_Script : public vq::Component {
+class PLAYER_CONTROL_Script : public vq::Component, public vq::Listed<PLAYER_CONTROL_Script> {
 public:
     static constexpr float Damage_Flash_Seconds = 0.3f;
     static constexpr float Damage_Shake_Scale = 1.5f;

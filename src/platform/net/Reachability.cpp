@@ -4,6 +4,12 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "platform/core/Settings.h"
 
 namespace vq::net {
@@ -22,11 +28,33 @@ bool NetworkInterfaceUp() {
     return up;
 }
 
+// Asking the kernel for the interfaces costs more than a frame can spare when several services
+// ask every frame: a worker asks once a second and the frame reads its last answer.
+class InterfaceWatch {
+public:
+    InterfaceWatch() : up_(NetworkInterfaceUp()), worker_([this](std::stop_token stop) { Watch(stop); }) {}
+    bool up() const { return up_.load(std::memory_order_relaxed); }
+
+private:
+    void Watch(std::stop_token stop) {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, stop, std::chrono::seconds(1), [&stop] { return stop.stop_requested(); }))
+            up_.store(NetworkInterfaceUp(), std::memory_order_relaxed);
+    }
+
+    std::atomic<bool> up_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::jthread worker_;  // last: stopped and joined before the rest goes
+};
+
 }  // namespace
 
 bool IsReachable() {
     if (settings::GetBool("net.offline", false)) return false;
-    return settings::GetBool("net.assume_online", false) || NetworkInterfaceUp();
+    if (settings::GetBool("net.assume_online", false)) return true;
+    static InterfaceWatch watch;
+    return watch.up();
 }
 
 }  // namespace vq::net

@@ -38,7 +38,8 @@ public:
     void SetLayerRecursively(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// Active itself and every parent; kept up to date when either changes.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     /// Marked to survive scene loads (only for objects at the scene root).
@@ -107,6 +108,8 @@ private:
     friend class World;
     friend class Transform;
     void Attach(std::unique_ptr<Component> c, std::string typeName);
+    /// Recomputes the cached hierarchy flag here and below after an active flag or parent changed.
+    void RefreshActiveInHierarchy();
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeSelf_) return;
@@ -121,6 +124,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool survives_ = false;
     bool destroyed_ = false;
     bool awoken_ = false;

@@ -81,6 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         localScale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y, ps.z != 0 ? scale.z / ps.z : scale.z};
     }
+    owner_.RefreshActiveInHierarchy();
     bool isActive = owner_.activeInHierarchy();
     if (wasActive != isActive) {
         if (isActive) owner_.world().ActivateComponents(owner_);

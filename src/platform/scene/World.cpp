@@ -70,9 +70,11 @@ void World::DisableComponent(Component& c) {
     c.OnDisable();
 }
 
+// Appends the root and its descendants; what `out` held before is not walked again.
 void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    std::size_t first = out.size();
     out.push_back(&root);
-    for (std::size_t i = 0; i < out.size(); ++i)
+    for (std::size_t i = first; i < out.size(); ++i)
         for (Transform* child : out[i]->transform().children()) out.push_back(&child->gameObject());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,60 @@ TEST_F(Lifecycle, ObjectsMadeOrMovedWhileDestroyingLeaveNothingDangling) {
     world.CreateObject("after");
     world.Clear();
     EXPECT_EQ(world.objectCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts OnDestroy calls per object name.
+std::map<std::string, int> gDestroyed;
+class CountsDestroy : public Component {
+public:
+    void OnDestroy() override { ++gDestroyed[gameObject().name()]; }
+};
+
+TEST_F(Lifecycle, ClearingManyRootsWithChildrenDestroysEachObjectOnce) {
+    gDestroyed.clear();
+    constexpr int roots = 300, children = 4;
+    for (int r = 0; r < roots; ++r) {
+        GameObject* root = world.CreateObject("r" + std::to_string(r));
+        root->AddComponent<CountsDestroy>();
+        for (int c = 0; c < children; ++c) {
+            GameObject* child = world.CreateObject("r" + std::to_string(r) + "c" + std::to_string(c), &root->transform());
+            child->AddComponent<CountsDestroy>();
+            world.CreateObject("r" + std::to_string(r) + "c" + std::to_string(c) + "g", &child->transform())->AddComponent<CountsDestroy>();
+        }
+    }
+    world.ClearScene();
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(gDestroyed.size(), static_cast<std::size_t>(roots * (1 + 2 * children)));
+    for (const auto& [name, count] : gDestroyed) EXPECT_EQ(count, 1) << name;
+}
+
+TEST_F(Lifecycle, ActiveInHierarchyFollowsFlagsAndParents) {
+    GameObject* a = world.CreateObject("a");
+    GameObject* b = world.CreateObject("b", &a->transform());
+    GameObject* c = world.CreateObject("c", &b->transform());
+    GameObject* other = world.CreateObject("other");
+    auto flags = [&] { return std::vector<bool>{a->activeInHierarchy(), b->activeInHierarchy(), c->activeInHierarchy()}; };
+    EXPECT_EQ(flags(), (std::vector<bool>{true, true, true}));
+    a->SetActive(false);
+    EXPECT_EQ(flags(), (std::vector<bool>{false, false, false}));
+    b->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(flags(), (std::vector<bool>{true, false, false}));
+    c->transform().SetParent(&other->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(c->activeInHierarchy());
+    c->transform().SetParent(&a->transform());
+    EXPECT_TRUE(c->activeInHierarchy());
+    c->transform().SetParent(&b->transform());
+    EXPECT_FALSE(c->activeInHierarchy());
+    b->transform().SetParent(nullptr);
+    b->SetActive(true);
+    EXPECT_EQ(flags(), (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace
