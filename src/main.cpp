@@ -15,6 +15,7 @@
 #include "platform/components/UiPainter.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/RunLog.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
 #include "platform/desktop/DesktopHost.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     if (options.headless && !vq::settings::Has("os.open_url_log_only")) vq::settings::Set("os.open_url_log_only", "true");
     if (!options.profileDir.empty()) vq::profile::SetFolder(options.profileDir);
     std::string profile = vq::profile::Folder();
-    vq::log::SetFile(profile + "/vantorquill.log");
+    if (options.command.empty()) vq::runlog::Start(profile);
+    else vq::log::SetFile(profile + "/vantorquill.log");
     vq::prefs::Open(profile);
 
     // Sub-commands work on the profile and end without a frame.
