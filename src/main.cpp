@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     std::string profile = vq::profile::Folder();
     if (options.command.empty()) vq::runlog::Start(profile);
     else vq::log::SetFile(profile + "/vantorquill.log");
+    vq::log::Info("content from " + vq::resources::AssetsRoot() + " and " + vq::resources::GeneratedRoot());
     vq::prefs::Open(profile);
 
     // Sub-commands work on the profile and end without a frame.

@@ -14,17 +14,32 @@ namespace vq::resources {
 namespace fs = std::filesystem;
 namespace {
 
-std::string FindAssetsRoot() {
-    if (const char* env = std::getenv("VQ_ASSETS"); env && *env) return env;
+fs::path ProgramFolder() {
     char exe[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-        exe[n] = 0;
-        fs::path dir = fs::path(exe).parent_path();
-        for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            std::error_code ec;
-            if (fs::is_regular_file(dir / "assets" / "settings.json", ec)) return (dir / "assets").string();
-        }
+    if (n <= 0) return {};
+    exe[n] = 0;
+    return fs::path(exe).parent_path();
+}
+
+// An installed game keeps its content in <prefix>/share/vantorquill, beside <prefix>/bin.
+std::optional<fs::path> InstalledData() {
+    fs::path dir = ProgramFolder();
+    if (dir.empty()) return std::nullopt;
+    fs::path share = dir.parent_path() / "share" / "vantorquill";
+    std::error_code ec;
+    if (fs::is_regular_file(share / "assets" / "settings.json", ec)) return share;
+    return std::nullopt;
+}
+
+std::string FindAssetsRoot() {
+    if (const char* env = std::getenv("VQ_ASSETS"); env && *env) return env;
+    if (auto share = InstalledData()) return (*share / "assets").string();
+    // A build tree: assets/ beside or above the program, else the source tree it was built from.
+    fs::path dir = ProgramFolder();
+    for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        std::error_code ec;
+        if (fs::is_regular_file(dir / "assets" / "settings.json", ec)) return (dir / "assets").string();
     }
     return VQ_SOURCE_ASSETS;
 }
@@ -50,6 +65,9 @@ void SetAssetsRoot(std::string root) { Root() = std::move(root); }
 const std::string& GeneratedRoot() {
     static const std::string root = [] {
         if (const char* env = std::getenv("VQ_GENERATED_ASSETS"); env && *env) return std::string(env);
+        std::error_code ec;
+        if (auto share = InstalledData(); share && fs::is_directory(*share / "generated-assets", ec))
+            return (*share / "generated-assets").string();
         return std::string(VQ_GENERATED_ASSETS);
     }();
     return root;

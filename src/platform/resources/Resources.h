@@ -6,10 +6,12 @@
 
 namespace vq::resources {
 
-/// The assets folder: $VQ_ASSETS, else assets/ beside or above the program, else the source tree's.
+/// The assets folder: $VQ_ASSETS, else an installed game's share/vantorquill/assets, else
+/// assets/ beside or above the program, else the source tree's.
 const std::string& AssetsRoot();
 void SetAssetsRoot(std::string root);
-/// Where build-time tools put generated content ($VQ_GENERATED_ASSETS or the build's folder).
+/// Where build-time tools put generated content ($VQ_GENERATED_ASSETS, an installed game's
+/// share/vantorquill/generated-assets, or the build's folder).
 const std::string& GeneratedRoot();
 
 /// The file behind a resource path, under the assets folder or the generated one: the path as
