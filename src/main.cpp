@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "autoplay/Autoplay_Install.h"
 #include "platform/animation/AnimationSystem.h"
@@ -20,6 +21,7 @@
 #include "platform/core/Settings.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/outside/AnalyticsCommand.h"
 #include "platform/outside/MainThreadQueue.h"
@@ -71,7 +73,8 @@ int main(int argc, char** argv) {
         if (verb == "push") return vq::RunPushCommand(options.command);
         return Fail("unknown command " + verb + "\n" + vq::CommandLineUsage());
     }
-    vq::Random::Shared().Seed(options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr))));
+    std::uint64_t seed = options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr)));
+    vq::Random::Shared().Seed(seed);
     vq::Screen::Set(options.width, options.height, 96.0f);
 
     std::optional<vq::ScriptedInput> script;
@@ -80,6 +83,17 @@ int main(int argc, char** argv) {
         if (!text) return Fail("cannot read the input script " + options.inputScript);
         script = vq::ScriptedInput::Parse(*text, &error);
         if (!script) return Fail(error);
+    }
+
+    if (!options.recordFile.empty()) {
+        std::string replay = "vantorquill --headless --seed " + std::to_string(seed);
+        for (int i = 1; i < argc; ++i) {
+            std::string_view a = argv[i];
+            if (a == "--record" || a == "--input" || a == "--seed") ++i;
+            else if (a != "--headless") replay += " " + std::string(a);
+        }
+        std::string header = "Vantorquill " VQ_VERSION " recorded this run. Replay it with\n  " + replay + " --input " + options.recordFile;
+        if (!vq::recorder::Start(options.recordFile, header, &error)) return Fail(error);
     }
 
     // A window, or none when headless; without a display the game says so and stops.
@@ -140,6 +154,7 @@ int main(int argc, char** argv) {
     if (options.autoplay) Autoplay_Install();
     vq::SceneManager::LoadScene(options.scene.empty() ? kBootScene : options.scene);
     long frames = engine.Run(options);
+    vq::recorder::Stop();
     vq::UiSystem::Instance().SetSpriteResolver(nullptr);
     vq::prefs::Close();
     vq::log::Info("ran " + std::to_string(frames) + " frames");

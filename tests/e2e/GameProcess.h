@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -78,6 +79,23 @@ public:
         }
         sqlite3_close(db);
         return value;
+    }
+
+    /// Every saved entry, key to value as text.
+    std::map<std::string, std::string> StoredAll() const {
+        std::map<std::string, std::string> all;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(prefs().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK)
+                while (sqlite3_step(stmt) == SQLITE_ROW) {
+                    const unsigned char* value = sqlite3_column_text(stmt, 1);
+                    all[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = value ? reinterpret_cast<const char*>(value) : "";
+                }
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return all;
     }
 
     /// Overwrites a saved entry between two runs, as a player's earlier play would have left it.

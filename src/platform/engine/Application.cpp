@@ -9,6 +9,7 @@ namespace {
 struct FocusState {
     bool focused = true;
     std::vector<bool> pending;
+    std::function<void(bool)> tap;
 };
 
 FocusState& S() {
@@ -28,10 +29,13 @@ bool Application::focused() { return S().focused; }
 
 void Application::PushFocus(bool focused) { S().pending.push_back(focused); }
 
+void Application::SetTap(std::function<void(bool)> tap) { S().tap = std::move(tap); }
+
 void Application::BeginFrame() {
     std::vector<bool> changes;
     changes.swap(S().pending);
     for (bool focused : changes) {
+        if (S().tap) S().tap(focused);
         if (focused == S().focused) continue;
         S().focused = focused;
         TellComponents(focused);

@@ -3,6 +3,7 @@
 // its window focused and not minimised. Hosts and input scripts report changes between frames;
 // the frame loop applies them right after the input and calls every active component's
 // OnApplicationFocus once per change, in the order they happened.
+#include <functional>
 #include <vector>
 
 namespace vq {
@@ -14,6 +15,8 @@ public:
     static void PushFocus(bool focused);
     /// Applies the reported changes and tells the components of each (the frame loop calls it).
     static void BeginFrame();
+    /// Hears each reported change as BeginFrame applies it (one listener; an empty one stops it).
+    static void SetTap(std::function<void(bool focused)> tap);
     /// Focused, nothing reported (tests).
     static void Reset();
 };

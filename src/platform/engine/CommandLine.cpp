@@ -18,7 +18,7 @@ bool ToLong(const char* text, long& out) {
 
 const char* CommandLineUsage() {
     return "usage: vantorquill [--headless] [--scene NAME] [--stage N] [--autoplay] [--frames N | --seconds S]\n"
-           "                   [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE]\n"
+           "                   [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE] [--record FILE]\n"
            "                   [--device editor|device] [--os android|ios|other] [--fullscreen]\n"
            "                   [--width W --height H] [--set NAME=VALUE] [COMMAND ...]\n";
 }
@@ -54,6 +54,7 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
         else if (a == "--profile") { if (!value(v)) return fail("--profile needs a folder"); o.profileDir = v; }
         else if (a == "--screenshot") { if (!value(v)) return fail("--screenshot needs a file"); o.screenshot = v; }
         else if (a == "--input") { if (!value(v)) return fail("--input needs a file"); o.inputScript = v; }
+        else if (a == "--record") { if (!value(v)) return fail("--record needs a file"); o.recordFile = v; }
         else if (a == "--device") {
             if (!value(v) || (std::string_view(v) != "editor" && std::string_view(v) != "device")) return fail("--device is editor or device");
             o.device = v;

@@ -19,6 +19,7 @@ struct EngineOptions {
     std::string profileDir;         // empty: the default profile folder
     std::string screenshot;         // PNG written after the last frame
     std::string inputScript;        // file of scripted input events
+    std::string recordFile;         // where what the player does is written as an input script
     std::string device;             // "editor" | "device" | "" (the settings decide)
     std::string os;                 // "android" | "ios" | "other" | ""
     bool fullscreen = false;

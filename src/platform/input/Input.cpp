@@ -15,15 +15,7 @@ constexpr std::size_t kButtons = 3;
 constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Count);
 constexpr std::size_t kPadAxes = static_cast<std::size_t>(PadAxis::Count);
 
-struct Event {
-    enum Kind { KeyEv, ButtonEv, Move, Wheel, TouchEv, Quit, PadButtonEv, PadAxisEv, PadRemoved } kind = KeyEv;
-    int code = 0;
-    int pad = 0;
-    bool down = false;
-    Vec2 position, delta;
-    float amount = 0;
-    TouchPhase phase = TouchPhase::Began;
-};
+using Event = InputEvent;
 
 /// One controller as it reported itself: raw axis values, no dead zone yet.
 struct Pad {
@@ -58,6 +50,7 @@ struct State {
     std::set<int> hiddenFingers;              // held through a pointer claim: hidden until lifted
     std::array<bool, kButtons> hiddenButtons{};
     std::vector<Touch> visibleTouches;        // the touches that are not hidden
+    std::function<void(const InputEvent&)> tap;
 };
 
 State& S() {
@@ -344,6 +337,7 @@ void Input::BeginFrame() {
     std::vector<Event> events;
     events.swap(s.pending);
     for (const Event& e : events) {
+        if (s.tap) s.tap(e);
         auto i = static_cast<std::size_t>(e.code);
         switch (e.kind) {
             case Event::KeyEv:
@@ -372,6 +366,8 @@ void Input::BeginFrame() {
     if (s.claims[static_cast<std::size_t>(InputClaim::Pointer)].owner) HidePointers(s);
     else ListVisibleTouches(s);
 }
+
+void Input::SetTap(std::function<void(const InputEvent&)> tap) { S().tap = std::move(tap); }
 
 void Input::Reset() { S() = State{}; }
 

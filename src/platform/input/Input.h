@@ -4,6 +4,7 @@
 // source (the window's events, a script, a bot) pushes events; the frame loop turns them into
 // this frame's state. An overlay drawn over the game (a full-screen advertisement) can claim the
 // pointer or the back key, and then nobody else reads them.
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,17 @@ enum class InputClaim {
     Pointer,  ///< touches, mouse buttons, mouse motion and wheel, and so the interface's pointer events
     BackKey,  ///< Escape and a game controller's Start and Back
     Count
+};
+
+/// One pushed event, as the frame applies it (what a recorder hears).
+struct InputEvent {
+    enum Kind { KeyEv, ButtonEv, Move, Wheel, TouchEv, Quit, PadButtonEv, PadAxisEv, PadRemoved } kind = KeyEv;
+    int code = 0;  ///< the key, mouse button, finger, pad button or pad axis
+    int pad = 0;
+    bool down = false;
+    Vec2 position, delta;
+    float amount = 0;  ///< wheel travel or axis value
+    TouchPhase phase = TouchPhase::Began;
 };
 
 class Input {
@@ -134,6 +146,8 @@ public:
 
     /// Applies the pushed events: this frame's state begins.
     static void BeginFrame();
+    /// Hears each event as BeginFrame applies it (one listener; an empty one stops it).
+    static void SetTap(std::function<void(const InputEvent&)> tap);
     /// Forgets all state and pending events.
     static void Reset();
 };

@@ -66,6 +66,7 @@ std::string Fault(const std::string& verb, const std::vector<std::string>& a) {
     if (verb == "press") return a.size() == 1 && KeyFromName(a[0]) != Key::None ? "" : "expected press <Name>";
     if (verb == "mouse") return a.size() == 2 && ButtonFromName(a[0]) && IsDownUp(a[1]) ? "" : "expected mouse left|right|middle down|up";
     if (verb == "move") return (a.size() == 2 || a.size() == 4) && std::all_of(a.begin(), a.end(), IsNumber) ? "" : "expected move <x> <y> [<dx> <dy>]";
+    if (verb == "wheel") return a.size() == 1 && IsNumber(a[0]) ? "" : "expected wheel <amount>";
     if (verb == "touch")
         return a.size() == 4 && IsInteger(a[0]) && PhaseFromName(a[1]) && IsNumber(a[2]) && IsNumber(a[3])
                    ? "" : "expected touch <finger> began|moved|ended|canceled <x> <y>";
@@ -133,6 +134,7 @@ void ScriptedInput::Feed(long frame) {
         if (e.verb == "key") Input::PushKey(KeyFromName(a[0]), a[1] == "down");
         else if (e.verb == "mouse") Input::PushMouseButton(*ButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "move") Input::PushMouseMove({F(a[0]), F(a[1])}, a.size() == 4 ? Vec2{F(a[2]), F(a[3])} : Vec2{});
+        else if (e.verb == "wheel") Input::PushMouseWheel(F(a[0]));
         else if (e.verb == "touch") Input::PushTouch(std::stoi(a[0]), *PhaseFromName(a[1]), {F(a[2]), F(a[3])});
         else if (e.verb == "pad") Input::PushPadButton(kScriptPad, *PadButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "axis") Input::PushPadAxis(kScriptPad, *PadAxisFromName(a[0]), F(a[1]));

@@ -4,6 +4,7 @@
 //   <frame> press <Name>                 (down at <frame>, up one frame later)
 //   <frame> mouse left|right|middle down|up
 //   <frame> move <x> <y> [<dx> <dy>]
+//   <frame> wheel <amount>               (the mouse wheel: up is positive)
 //   <frame> touch <finger> began|moved|ended|canceled <x> <y>
 //   <frame> pad <Button> down|up|press   (a game controller's button: South, Start, LeftTrigger ...)
 //   <frame> axis <Axis> <value>          (LeftX, LeftY, RightX, RightY: -1..1; LeftTrigger, RightTrigger: 0..1)

@@ -10,20 +10,26 @@ template <typename T>
 class Listed {
 public:
     /// Every instance made and not yet freed, active or not, in the order they were made.
-    static const std::vector<T*>& All() { return List(); }
+    static std::vector<T*> All() {
+        std::vector<T*> all;
+        all.reserve(List().size());
+        for (Listed* listed : List()) all.push_back(static_cast<T*>(listed));
+        return all;
+    }
 
 protected:
-    Listed() { List().push_back(static_cast<T*>(this)); }
+    // Kept as the base: the derived part is not built yet while this constructor runs.
+    Listed() { List().push_back(this); }
     Listed(const Listed&) = delete;
     Listed& operator=(const Listed&) = delete;
     ~Listed() {
         auto& list = List();
-        list.erase(std::find(list.begin(), list.end(), static_cast<T*>(this)));
+        list.erase(std::find(list.begin(), list.end(), this));
     }
 
 private:
-    static std::vector<T*>& List() {
-        static std::vector<T*> list;
+    static std::vector<Listed*>& List() {
+        static std::vector<Listed*> list;
         return list;
     }
 };
