@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
         ws.width = options.width;
         ws.height = options.height;
         ws.fullscreen = options.fullscreen;
+        ws.vsync = vq::settings::GetBool("display.vsync", true);
         window = vq::Window::Create(ws, error);
         if (!window) {
             std::fprintf(stderr, "vantorquill: %s\n", error.c_str());

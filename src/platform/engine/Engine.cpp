@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
 #include "platform/input/Input.h"
@@ -15,14 +16,14 @@ namespace vq {
 namespace {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kMaxStep = 0.1f;
-constexpr double kTargetFrameSeconds = 1.0 / 60.0;
 
-/// Frame cap: frames start on a fixed grid of 1/60 s, so a late wake-up or a slow frame is made up
+/// Frame cap: frames start on a fixed grid of 1/cap s, so a late wake-up or a slow frame is made up
 /// by the next one's shorter wait instead of adding to every frame. A frame more than a whole step
-/// late starts a new grid rather than rushing several frames to catch up.
+/// late starts a new grid rather than rushing several frames to catch up. No cap: no wait.
 class FramePacer {
 public:
-    FramePacer() : step_(std::uint64_t(double(SDL_GetPerformanceFrequency()) * kTargetFrameSeconds)), next_(Now()) {}
+    explicit FramePacer(int framesPerSecond)
+        : step_(framesPerSecond > 0 ? std::uint64_t(double(SDL_GetPerformanceFrequency()) / framesPerSecond) : 0), next_(Now()) {}
 
     /// Seconds since the previous call (the frame's time step).
     float Tick() {
@@ -33,6 +34,7 @@ public:
     }
 
     void WaitForNextFrame() {
+        if (step_ == 0) return;
         next_ += step_;
         std::uint64_t now = Now();
         if (now >= next_) {
@@ -79,7 +81,7 @@ long Engine::Run(const EngineOptions& options) {
     options_ = options;
     quit_ = false;
     SceneManager::SetWaitForReads(options_.headless);
-    FramePacer pacer;
+    FramePacer pacer(settings::GetInt("display.frame_cap", 60));
     while (!quit_) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
         if (options_.seconds >= 0 && Time::time() >= options_.seconds) break;
