@@ -8,18 +8,23 @@
 
 namespace vq {
 
+// Called for every overlap the broadphase finds, many thousands a step in a crowd: it reads the
+// flags Bullet keeps on its own objects (ApplyFlags sets them) rather than our records.
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
         !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
         return false;
-    const ColliderRecord* a = ColliderRecord::Of(static_cast<const btCollisionObject*>(p0->m_clientObject));
-    const ColliderRecord* b = ColliderRecord::Of(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (!a || !b) return true;
-    return a->IsDynamic() || b->IsDynamic() || a->trigger || b->trigger;
+    constexpr int kStill = btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
+    int a = static_cast<const btCollisionObject*>(p0->m_clientObject)->getCollisionFlags();
+    int b = static_cast<const btCollisionObject*>(p1->m_clientObject)->getCollisionFlags();
+    // A body forces move, or a trigger, on either side.
+    return ((a & kStill) == 0) || ((b & kStill) == 0) || ((a | b) & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
 BulletWorld::BulletWorld() {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    // Pairs are looked for once a step, tree against tree, not each time a collider moves.
+    broadphase.m_deferedcollide = true;
     dynamics.setGravity(ToBt(gravity));
 }
 
