@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Log.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/MappedFile.h"
 
 namespace vq {
 
@@ -35,7 +35,7 @@ constexpr const char* kThaiFont = "/usr/share/fonts/truetype/noto/NotoSansThai-R
 constexpr const char* kLastResortFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct Face {
-    std::shared_ptr<const std::string> data;
+    std::shared_ptr<const resources::MappedFile> data;
     stbtt_fontinfo info{};
     std::string name;
     std::optional<CjkLanguage> cjk;  // set for the faces of the CJK collection
@@ -100,8 +100,8 @@ struct FontLibrary::Impl {
         return stbtt_ScaleForMappingEmToPixels(&faces[font].info, static_cast<float>(pixelSize));
     }
 
-    bool Add(std::shared_ptr<const std::string> data, int faceIndex, bool onlyCjk) {
-        auto bytes = reinterpret_cast<const unsigned char*>(data->data());
+    bool Add(std::shared_ptr<const resources::MappedFile> data, int faceIndex, bool onlyCjk) {
+        const unsigned char* bytes = data->data();
         int offset = stbtt_GetFontOffsetForIndex(bytes, faceIndex);
         Face face;
         face.data = data;
@@ -116,9 +116,9 @@ struct FontLibrary::Impl {
 
 FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
     AddFont(kLatinFont);
-    if (auto bytes = resources::ReadFile(kCjkCollection)) {
-        auto data = std::make_shared<const std::string>(std::move(*bytes));
-        int count = stbtt_GetNumberOfFonts(reinterpret_cast<const unsigned char*>(data->data()));
+    // Mapped, not read: only the pages of the faces and glyphs in use are ever loaded.
+    if (auto data = resources::MappedFile::Open(kCjkCollection)) {
+        int count = stbtt_GetNumberOfFonts(data->data());
         for (int i = 0; i < count; ++i) impl_->Add(data, i, true);
     } else {
         log::Warning(std::string("font ") + kCjkCollection + " is missing: Korean, Japanese and Chinese will not show");
@@ -136,8 +136,8 @@ FontLibrary& FontLibrary::Shared() {
 }
 
 bool FontLibrary::AddFont(const std::string& path, int faceIndex) {
-    auto bytes = resources::ReadFile(path);
-    if (!bytes || !impl_->Add(std::make_shared<const std::string>(std::move(*bytes)), faceIndex, false)) {
+    auto data = resources::MappedFile::Open(path);
+    if (!data || !impl_->Add(data, faceIndex, false)) {
         log::Warning("font " + path + " cannot be loaded");
         return false;
     }
