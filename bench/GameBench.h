@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/Link_Script.h"
+#include "app/SCENE_FADE_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "platform/animation/AnimationSystem.h"
@@ -198,6 +201,22 @@ public:
                 Frame();
                 return MillisecondsSince(start);
             }
+        }
+        return -1;
+    }
+
+    /// Moves to a scene the way the menu does, through the black fade, with frames as long as the
+    /// wall clock says (as in a window), until the scene has run and the fade has cleared. The
+    /// wall milliseconds, or a negative number when it never got there.
+    double OpenThroughFade(const std::string& scene, double maxSeconds = 10) {
+        auto start = Clock::now(), last = start;
+        Link_Script::i().Scene_Move(scene, true);
+        while (MillisecondsSince(start) < maxSeconds * 1000) {
+            auto now = Clock::now();
+            float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+            vq::Engine::Main().Frame(dt > 0 ? dt : 1.0f / 60);
+            if (vq::SceneManager::activeSceneName() == scene && !SCENE_FADE_Script::i().Fading()) return MillisecondsSince(start);
         }
         return -1;
     }

@@ -33,7 +33,8 @@ inline bool HasDisplay() {
 
 struct ProcessRun {
     bool started = false;
-    double markerMs = -1;  // wall milliseconds from start to the marker line; -1: never seen
+    double markerMs = -1;  // wall milliseconds from start to the (first) marker line; -1: never seen
+    std::vector<double> markersMs;  // the same for each marker asked for, in the order asked
     double totalMs = 0;    // wall milliseconds until the program ended
     int exitCode = -1;     // 128 + signal when it was killed
     double peakResidentMiB = 0;
@@ -41,10 +42,10 @@ struct ProcessRun {
 };
 
 /// Runs the game with `args` (after --profile DIR, a fresh folder unless `profile` is given).
-/// When `marker` is seen in its output the clock is read, and with `stopAtMarker` the program
-/// is stopped there. `timeoutSeconds` bounds the run.
-inline ProcessRun RunGame(const std::vector<std::string>& args, const std::string& marker, bool stopAtMarker,
-                          double timeoutSeconds, std::string profile = "") {
+/// When each of `markers` is first seen in its output the clock is read, and with `stopAtLast`
+/// the program is stopped once the last one is seen. `timeoutSeconds` bounds the run.
+inline ProcessRun RunGameMarks(const std::vector<std::string>& args, const std::vector<std::string>& markers, bool stopAtLast,
+                               double timeoutSeconds, std::string profile = "") {
     using Clock = std::chrono::steady_clock;
     ProcessRun run;
     std::string program = GameProgram();
@@ -79,6 +80,7 @@ inline ProcessRun RunGame(const std::vector<std::string>& args, const std::strin
         return run;
     }
     run.started = true;
+    run.markersMs.assign(markers.size(), -1);
     auto elapsed = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     char buffer[4096];
     bool open = true;
@@ -92,12 +94,11 @@ inline ProcessRun RunGame(const std::vector<std::string>& args, const std::strin
         ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         run.output.append(buffer, static_cast<std::size_t>(n));
-        if (run.markerMs < 0 && !marker.empty() && run.output.find(marker) != std::string::npos) {
-            run.markerMs = elapsed();
-            if (stopAtMarker) {
-                kill(child, SIGTERM);
-                open = false;
-            }
+        for (std::size_t m = 0; m < markers.size(); ++m)
+            if (run.markersMs[m] < 0 && run.output.find(markers[m]) != std::string::npos) run.markersMs[m] = elapsed();
+        if (stopAtLast && !markers.empty() && run.markersMs.back() >= 0) {
+            kill(child, SIGTERM);
+            open = false;
         }
     }
     close(pipeFds[0]);
@@ -107,11 +108,19 @@ inline ProcessRun RunGame(const std::vector<std::string>& args, const std::strin
     run.totalMs = elapsed();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     run.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024;
+    if (!run.markersMs.empty()) run.markerMs = run.markersMs.front();
     if (ownProfile) {
         std::error_code ignored;
         std::filesystem::remove_all(profile, ignored);
     }
     return run;
+}
+
+/// RunGameMarks with one marker.
+inline ProcessRun RunGame(const std::vector<std::string>& args, const std::string& marker, bool stopAtMarker,
+                          double timeoutSeconds, std::string profile = "") {
+    return RunGameMarks(args, marker.empty() ? std::vector<std::string>{} : std::vector<std::string>{marker}, stopAtMarker,
+                        timeoutSeconds, std::move(profile));
 }
 
 }  // namespace bench

@@ -1,14 +1,13 @@
 // Frames per second at 1280x720 in Map_Scene_1 with 10 zombies, drawn by the real renderer
 // (software rendering under xvfb-run; LP_NUM_THREADS sets llvmpipe's threads). In-process with
-// no frame cap, and the real program (`--scene Map_Scene_1 --stage 1 --autoplay --frames N`),
-// whose window caps the rate at 60.
+// no frame cap, and the real program fighting stage 1 by bot from the first spawn to the clear,
+// with its 60 fps cap and without it.
 #include "GameBench.h"
 #include "GameProcess.h"
 
 namespace {
 
 constexpr const char* kMap = "Map_Scene_1";
-constexpr int kProgramFrames = 600;
 
 void MeasureInProcess() {
     // The process ends right after the figures: the world's teardown is neither waited for nor measured.
@@ -38,18 +37,42 @@ void MeasureInProcess() {
                 1000 / cost.frame, cost.frame, drawing, bench::PeakResidentMiB());
 }
 
-void MeasureProgram() {
-    const char* label = "play_fps real program 1280x720 Map_Scene_1 stage 1 (frame cap 60)";
-    bench::ProcessRun run = bench::RunGame(
-        {"--scene", kMap, "--stage", "1", "--autoplay", "--seed", "1", "--frames", std::to_string(kProgramFrames)},
-        std::string("scene ") + kMap + " loaded", false, 120);
-    if (run.markerMs < 0 || run.exitCode != 0) {
-        std::printf("%s: n/a (exit %d, map %s)\n", label, run.exitCode, run.markerMs < 0 ? "never loaded" : "loaded");
+// The frame number a log line ends with ("..., frame 1234"), or -1.
+long FrameOf(const std::string& output, const std::string& marker) {
+    std::size_t at = output.find(marker);
+    if (at == std::string::npos) return -1;
+    std::size_t end = output.find('\n', at);
+    std::size_t frame = output.rfind("frame ", end);
+    if (frame == std::string::npos || frame < at) return -1;
+    return std::strtol(output.c_str() + frame + 6, nullptr, 10);
+}
+
+// The real program fights stage 1's ten zombies by bot, from the first spawn to the result,
+// in a profile whose tutorial is behind it: frames over wall time between the two log lines.
+void MeasureProgram(int frameCap) {
+    std::string label = "play_fps real program 1280x720 Map_Scene_1 stage 1 fight of 10 zombies, " +
+                        (frameCap > 0 ? "frame cap " + std::to_string(frameCap) : std::string("no frame cap, no vertical sync"));
+    char pattern[] = "/tmp/vq-bench-fight-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) return;
+    std::string profile = made;
+    bench::RunGame({"--headless", "--stage", "1", "--scene", kMap, "--frames", "5"}, "", false, 60, profile);
+    const std::string spawn = " of kind ", cleared = "autoplay: stage 1 cleared";
+    bench::ProcessRun run = bench::RunGameMarks(
+        {"--scene", kMap, "--stage", "1", "--autoplay", "--seed", "1", "--set", "display.frame_cap=" + std::to_string(frameCap),
+         "--set", std::string("display.vsync=") + (frameCap > 0 ? "true" : "false")},
+        {spawn, cleared}, true, 300, profile);
+    std::error_code ignored;
+    std::filesystem::remove_all(profile, ignored);
+    long first = FrameOf(run.output, spawn), last = FrameOf(run.output, cleared);
+    if (run.markersMs.size() != 2 || run.markersMs[0] < 0 || run.markersMs[1] < 0 || first < 0 || last <= first) {
+        std::printf("%s: n/a (exit %d, %s)\n", label.c_str(), run.exitCode,
+                    run.markersMs.empty() || run.markersMs[0] < 0 ? "no zombie came" : "the stage was not cleared");
         return;
     }
-    double playSeconds = (run.totalMs - run.markerMs) / 1000;
-    std::printf("%s: %.1f frames per second over %d frames; peak resident %.1f MiB\n", label,
-                (kProgramFrames - 1) / playSeconds, kProgramFrames - 1, run.peakResidentMiB);
+    double seconds = (run.markersMs[1] - run.markersMs[0]) / 1000;
+    std::printf("%s: %.1f frames per second over %ld frames (%.1f s); peak resident %.1f MiB\n", label.c_str(),
+                static_cast<double>(last - first) / seconds, last - first, seconds, run.peakResidentMiB);
 }
 
 }  // namespace
@@ -64,6 +87,6 @@ int main() {
     if (bench::GameProgram().empty())
         std::printf("play_fps real program: n/a (missing vantorquill; build it or set VQ_PROGRAM)\n");
     else
-        MeasureProgram();
+        for (int frameCap : {60, 0}) MeasureProgram(frameCap);
     return 0;
 }

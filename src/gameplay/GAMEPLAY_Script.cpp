@@ -382,7 +382,8 @@ void GAMEPLAY_Script::Make_Zombie() {
     info.Target_Transform = Player_Script ? &Player_Script->transform() : nullptr;
     zombie->Zombie_Init(info);
     vq::log::Info("GAMEPLAY_Script: " + name + " of kind " + std::to_string(kind) + " at " +
-                  (info.Respawn_Point_OJ ? info.Respawn_Point_OJ->name() : std::string("no spawn point")));
+                  (info.Respawn_Point_OJ ? info.Respawn_Point_OJ->name() : std::string("no spawn point")) + ", frame " +
+                  std::to_string(vq::Time::frameCount()));
 }
 
 vq::Transform* GAMEPLAY_Script::Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index) {
