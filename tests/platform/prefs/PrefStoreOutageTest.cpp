@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/LockHolder.h"
 #include "platform/prefs/ScratchFolder.h"
 
 using namespace vq;
@@ -43,44 +44,6 @@ void StoreCoins(const std::string& folder, int coins) {
     store.Flush();
     ASSERT_TRUE(store.WaitForWrites(10s));
 }
-
-// Another program that holds the file with `sql` until Release().
-class LockHolder {
-public:
-    LockHolder(const std::string& path, const char* sql) {
-        int locked[2], release[2];
-        if (pipe(locked) != 0 || pipe(release) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            sqlite3* db = nullptr;
-            char byte = 0;
-            bool held = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-            if (write(locked[1], held ? "y" : "n", 1) != 1 || read(release[0], &byte, 1) != 1) _exit(1);
-            sqlite3_close(db);
-            _exit(0);
-        }
-        close(locked[1]);
-        close(release[0]);
-        release_ = release[1];
-        char answer = 0;
-        held_ = read(locked[0], &answer, 1) == 1 && answer == 'y';
-        close(locked[0]);
-    }
-    ~LockHolder() { Release(); }
-    bool Held() const { return held_; }
-    void Release() {
-        if (pid_ <= 0) return;
-        if (write(release_, "r", 1) != 1) kill(pid_, SIGKILL);
-        close(release_);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool held_ = false;
-};
 
 bool LoadedWithin(PrefStore& store, std::chrono::milliseconds limit) {
     for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
@@ -130,7 +93,7 @@ TEST(PrefStoreOutage, AFullDiskKeepsTheFileAndWritesWhenThereIsRoomAgain) {
 TEST(PrefStoreOutage, AFlushIntoAFileAnotherProgramWritesIsWrittenOnceItLetsGo) {
     test::ScratchFolder folder;
     StoreCoins(folder.Path(), 500);
-    LockHolder holder(folder / "prefs.db", "BEGIN IMMEDIATE; DELETE FROM prefs WHERE key = 'none';");
+    test::LockHolder holder(folder / "prefs.db", "BEGIN IMMEDIATE; DELETE FROM prefs WHERE key = 'none';");
     ASSERT_TRUE(holder.Held());
     {
         PrefStore store(folder.Path());
@@ -161,7 +124,7 @@ TEST(PrefStoreOutage, AFileLockedAtTheStartIsReadOnceItCanBeAndNeverWrittenBefor
         test::ScratchFolder folder;
         const std::string path = folder / "prefs.db";
         Sql(path, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES('coins', 500);");
-        LockHolder holder(path, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs WHERE key = 'none';");
+        test::LockHolder holder(path, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM prefs WHERE key = 'none';");
         ASSERT_TRUE(holder.Held());
         {
             PrefStore store(folder.Path());
