@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "app/AppFixture.h"
 #include "app/Link_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
@@ -76,4 +78,17 @@ TEST(ClearSave, AKillAtAnyMomentLeavesEveryClearWholeOrAbsent) {
         cleared_before = cleared;
     }
     EXPECT_GT(cleared_before, 0) << "no clear reached the file: the kills proved nothing";
+}
+
+class ClearOnAFullPurse : public AppFixture {};
+
+TEST_F(ClearOnAFullPurse, TheCoinsStopAtTheLargestSum) {
+    USER_SAVE_DATA_Script& save = USER_SAVE_DATA_Script::i();
+    save.Player_Data_Load();
+    save.User_Coin = 2147483600;
+    Link_Script::i().Now_Stage_Index = 7;
+    GAMEPLAY_Script* gameplay = vq::World::Main().CreateObject("GamePlay")->AddComponent<GAMEPLAY_Script>();
+    gameplay->Stage_Mode_Clear_Reward_Init();
+    EXPECT_EQ(save.User_Coin, std::numeric_limits<int>::max());
+    EXPECT_EQ(save.Stage_Clear_Check(7), static_cast<int>(STAGE_SAVE_STATE::CLEAR));
 }

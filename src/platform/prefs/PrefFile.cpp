@@ -220,7 +220,10 @@ PrefFile::Read PrefFile::ReadAll(PrefEntries& entries) {
     std::vector<std::string> findings;
     if (int rc = Rows(db_, "PRAGMA integrity_check", findings); rc != SQLITE_OK) return failed(rc, "cannot check");
     if (findings != std::vector<std::string>{"ok"}) {
-        log::Error("preferences " + path_ + ": damaged: " + (findings.empty() ? "no answer from the check" : findings.front()));
+        std::string finding = findings.empty() ? "no answer from the check" : findings.front();
+        for (char& c : finding)
+            if (static_cast<unsigned char>(c) < ' ') c = ' ';
+        log::Error("preferences " + path_ + ": damaged: " + finding);
         return Read::Damaged;
     }
     std::vector<std::string> objects, columns;

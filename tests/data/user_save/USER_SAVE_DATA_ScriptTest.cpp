@@ -201,7 +201,7 @@ TEST_F(UserSaveData, EverySumOfGoodsStaysWithinZeroAndTheLargestInt) {
 
 TEST_F(UserSaveData, AClearIsSavedWholeWithItsCoinsAndTheNextStage) {
     Load_Both();
-    Data().User_Coin = 2147483000;
+    Data().User_Coin = 2147483600;
     EXPECT_TRUE(Data().Stage_Clear_Save(7, 220));
     EXPECT_FALSE(Data().Stage_Clear_Save(200, 4080)) << "nothing after the last stage";
     Restart();

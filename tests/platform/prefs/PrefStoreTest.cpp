@@ -232,6 +232,18 @@ void BreakIndex(const std::string& folder) {
     file.write(bytes.data(), 4096);
 }
 
+// A table page whose free-space list points into its cells: the check answers with a finding.
+void CorruptFreeSpace(const std::string& folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/prefs.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES('k1', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream file(folder + "/prefs.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 1);
+    file.write("\x0f\xf0", 2);
+}
+
 void PlaceFolder(const std::string& folder) { fs::create_directory(folder + "/prefs.db"); }
 
 void WriteEmptyFile(const std::string& folder) { std::ofstream(folder + "/prefs.db"); }
@@ -244,6 +256,7 @@ TEST(PrefStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"another program's database", WriteForeignDatabase, true},
         {"corrupt pages", CorruptPages, true},
         {"an index that disagrees with its table", BreakIndex, true},
+        {"a page with its free space damaged", CorruptFreeSpace, true},
         {"a folder in place of the file", PlaceFolder, true},
         {"an empty file (a new database)", WriteEmptyFile, false},
     };
