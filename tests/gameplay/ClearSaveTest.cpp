@@ -45,6 +45,7 @@ int Stage_State(const vq::PrefStore& store, int stage) { return store.GetInt(USE
 
 TEST(ClearSave, AKillAtAnyMomentLeavesEveryClearWholeOrAbsent) {
     vq::test::ScratchFolder folder;
+    vq::prefs::Close();  // a child must not inherit a store whose writer thread it lacks
     std::mt19937 random(2024);
     int cleared_before = 0;
     for (int round = 0; round < 25 && cleared_before < 200; ++round) {
