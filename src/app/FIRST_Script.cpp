@@ -45,7 +45,9 @@ void FIRST_Script::Start() {
 
 void FIRST_Script::Update() {
     switch (First_State) {
-        case FIRST_STATE::IDLE: First_State = FIRST_STATE::SCENE_MOVE_INIT; break;
+        case FIRST_STATE::IDLE:
+            if (Link_Script::i().Service_Start_Check) First_State = FIRST_STATE::SCENE_MOVE_INIT;
+            break;
         case FIRST_STATE::SCENE_MOVE_INIT:
             Scene_Move_Start(Main_Menu_Scene);
             First_State = FIRST_STATE::SCENE_MOVE;

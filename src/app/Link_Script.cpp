@@ -23,6 +23,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/os/AppInfo.h"
 #include "platform/os/UrlOpener.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SingleComponent.h"
@@ -157,6 +158,17 @@ void Link_Script::Awake() {
 }
 
 void Link_Script::Start() {
+    if (vq::prefs::Store().Loaded()) Services_Start();
+    else StartRoutine(Services_Start_When_Saved_Data_Read());
+}
+
+vq::Routine Link_Script::Services_Start_When_Saved_Data_Read() {
+    vq::log::Warning("Link_Script: the saved data is held by another program; waiting for it");
+    while (!vq::prefs::Store().Loaded()) co_await vq::NextFrame();
+    Services_Start();
+}
+
+void Link_Script::Services_Start() {
     // The services start in this order, each step logged once so that a run shows it.
     auto step = [](const char* what, auto&& run) {
         run();
@@ -173,6 +185,7 @@ void Link_Script::Start() {
     step("APP_PLAY_TIME_Script started", [] { APP_PLAY_TIME_Script::i().App_Play_Time_Init(); });
     step("MENU_NAVIGATION_Script started", [] { MENU_NAVIGATION_Script::i().Menu_Navigation_Start(); });
     step("services started", [] { CHEAT_Script::Cheat_Init(); });
+    Service_Start_Check = true;
 }
 
 vq::GameObject* Link_Script::Template_Load(std::string_view path, std::string_view Template_Name) {

@@ -12,6 +12,7 @@
 #include "app/SYSTEM_LANGUAGE.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Routine.h"
 
 namespace vq {
 class GameObject;
@@ -73,7 +74,10 @@ public:
     void Link_Script_Start() {}
 
     void Awake() override;
+    /// Starts the services, once the saved data has been read (another program may hold it).
     void Start() override;
+    /// True once the services have started on the saved data; screens wait for it.
+    bool Service_Start_Check = false;
 
     // Panels and scenes.
     /// Places a copy of the template under "Canvas" at the origin, unscaled, keeping its size.
@@ -127,6 +131,9 @@ public:
     int Now_Stage_Index = 1;
 
 private:
+    void Services_Start();
+    vq::Routine Services_Start_When_Saved_Data_Read();
+
     bool Debug_Check = false;
     bool AD_Test_Use = false;
     vq::Ref<LOADING_Script> Loading_Script;

@@ -15,7 +15,7 @@ public:
     static void SaveData(std::string_view Key, std::uint64_t Value);
     static void SaveData(std::string_view Key, const std::string& Value);
     static void SaveData(std::string_view Key, const char* Value) { SaveData(Key, std::string(Value)); }
-    /// Writes every change since the last flush to storage, in one transaction.
+    /// Sends every change since the last flush to storage, to arrive whole (in the background).
     static void SaveData_Record();
 
     static bool LoadData_Get_Bool(std::string_view Key);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "app/DEFINE_Script.h"
 #include "app/Link_Script.h"
 #include "app/SYSTEM_LANGUAGE.h"
 #include "app/SoundManager.h"
+#include "data/ALLDATA.h"
 #include "data/SAVE_Script.h"
+#include "platform/core/Log.h"
 #include "platform/os/AppInfo.h"
 #include "platform/scene/SingleComponent.h"
 #include "services/platform/VKL_PLUGIN_Script.h"
@@ -41,6 +44,7 @@ void USER_SAVE_DATA_Script::Player_Data_Load() {
         SAVE_Script::LoadData("User_HP_Plus", User_HP_Plus);
         SAVE_Script::LoadData("Now_Weapon_Index", Now_Weapon_Index);
         SAVE_Script::LoadData("Tutorial_Check_1", Tutorial_Check_1);
+        Stage_Unlock_Repair();
         return;
     }
     SAVE_Script::SaveData("Player_Data_Check", true);
@@ -57,13 +61,47 @@ void USER_SAVE_DATA_Script::Player_Data_Load() {
 }
 
 void USER_SAVE_DATA_Script::Player_Data_Save() {
+    Player_Data_Write();
+    SAVE_Script::SaveData_Record();
+}
+
+void USER_SAVE_DATA_Script::Player_Data_Write() const {
     SAVE_Script::SaveData("User_Gold", User_Gold);
     SAVE_Script::SaveData("User_Coin", User_Coin);
     SAVE_Script::SaveData("User_Grenade", User_Grenade);
     SAVE_Script::SaveData("User_HP_Plus", User_HP_Plus);
     SAVE_Script::SaveData("Now_Weapon_Index", Now_Weapon_Index);
     SAVE_Script::SaveData("Tutorial_Check_1", Tutorial_Check_1);
+}
+
+void USER_SAVE_DATA_Script::Goods_Add(int& Goods, std::int64_t Amount) {
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    std::int64_t sum = std::clamp<std::int64_t>(Goods, 0, most) + std::clamp<std::int64_t>(Amount, -most, most);
+    Goods = static_cast<int>(std::clamp<std::int64_t>(sum, 0, most));
+}
+
+bool USER_SAVE_DATA_Script::Stage_Clear_Save(int Stage_Index, int Clear_Coin) {
+    Goods_Add(User_Coin, Clear_Coin);
+    Player_Data_Write();
+    SAVE_Script::SaveData(Stage_Key(Stage_Index), static_cast<int>(STAGE_SAVE_STATE::CLEAR));
+    const bool unlock = Stage_Index + 1 <= ALLDATA::STAGE_MAX && Stage_Clear_Check(Stage_Index + 1) == static_cast<int>(STAGE_SAVE_STATE::LOCK);
+    if (unlock) SAVE_Script::SaveData(Stage_Key(Stage_Index + 1), static_cast<int>(STAGE_SAVE_STATE::UNLOCK));
     SAVE_Script::SaveData_Record();
+    return unlock;
+}
+
+void USER_SAVE_DATA_Script::Stage_Unlock_Repair() {
+    bool repaired = false;
+    for (int stage = 1; stage < ALLDATA::STAGE_MAX; ++stage) {
+        if (Stage_Clear_Check(stage) != static_cast<int>(STAGE_SAVE_STATE::CLEAR) ||
+            Stage_Clear_Check(stage + 1) != static_cast<int>(STAGE_SAVE_STATE::LOCK))
+            continue;
+        vq::log::Warning("USER_SAVE_DATA_Script: stage " + std::to_string(stage) + " is cleared but stage " + std::to_string(stage + 1) +
+                         " was still locked; unlocked");
+        SAVE_Script::SaveData(Stage_Key(stage + 1), static_cast<int>(STAGE_SAVE_STATE::UNLOCK));
+        repaired = true;
+    }
+    if (repaired) SAVE_Script::SaveData_Record();
 }
 
 void USER_SAVE_DATA_Script::Option_Data_Load() {

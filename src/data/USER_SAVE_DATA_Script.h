@@ -1,6 +1,7 @@
 #pragma once
 // The user's progress and options in memory. Screens change the fields and ask for a save; each
 // group (player, options) has a marker key whose absence means a first run of that group.
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -28,6 +29,13 @@ public:
     void Stage_Data_Save(int Stage_Index, const STAGE_CLEAR_INFO& Stage_Clear_Info);
     /// "Stage_Unlock_" followed by the stage number.
     static std::string Stage_Key(int Stage_Index);
+    /// One clear, saved whole with one flush: the coins, the stage `CLEAR`, and the next stage
+    /// (up to STAGE_MAX) `UNLOCK` when it was `LOCK`. True when the next stage was unlocked.
+    bool Stage_Clear_Save(int Stage_Index, int Clear_Coin);
+
+    /// Adds goods (gold, coins, grenades, health boosts) to a stock, keeping the sum within
+    /// 0..2147483647 whatever the amount.
+    static void Goods_Add(int& Goods, std::int64_t Amount);
 
     // Player group.
     int User_Gold = 0;
@@ -53,4 +61,7 @@ public:
 
 private:
     void Volumes_To_Sound_Manager() const;
+    void Player_Data_Write() const;
+    /// A cleared stage whose next stage is still locked (a save cut short) opens that stage.
+    void Stage_Unlock_Repair();
 };

@@ -98,6 +98,7 @@ void GAMEPLAY_Script::Update() { GamePlay_Operation(); }
 void GAMEPLAY_Script::GamePlay_Operation() {
     switch (GamePlay_State) {
     case GAME_STATE::IDLE:
+        if (!Link_Script::i().Service_Start_Check) break;
         GamePlay_Init();
         if (GamePlay_UI_Script) GamePlay_UI_Script->MainMenu_UI_Init();
         GamePlay_State = USER_SAVE_DATA_Script::i().Tutorial_Check_1 ? GAME_STATE::GAME_READY_INIT : GAME_STATE::GAME_TUTORIAL_INIT;
@@ -417,20 +418,12 @@ void GAMEPLAY_Script::Zombie_Stop_Init(bool Check) {
 void GAMEPLAY_Script::Stage_Mode_Clear_Reward_Init() {
     USER_SAVE_DATA_Script& save = USER_SAVE_DATA_Script::i();
     int stage = Link_Script::i().Now_Stage_Index;
-    STAGE_CLEAR_INFO record = save.Stage_Data_Load(stage);
     Stage_Clear_Get_Coin = Stage_Clear_Coin(stage);
-    save.User_Coin += static_cast<int>(Stage_Clear_Get_Coin);
-    save.Player_Data_Save();
-    record.Stage_Unlock = static_cast<int>(STAGE_SAVE_STATE::CLEAR);
-    save.Stage_Data_Save(stage, record);
+    // The coins, the clear and the next stage's unlock reach the store together or not at all.
+    const bool unlocked = save.Stage_Clear_Save(stage, static_cast<int>(Stage_Clear_Get_Coin));
     vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(stage) + " cleared for " + std::to_string(static_cast<int>(Stage_Clear_Get_Coin)) +
                   " coins, " + std::to_string(save.User_Coin) + " in all");
-    if (stage + 1 > ALLDATA::STAGE_MAX) return;
-    STAGE_CLEAR_INFO next = save.Stage_Data_Load(stage + 1);
-    if (next.Stage_Unlock != static_cast<int>(STAGE_SAVE_STATE::LOCK)) return;
-    next.Stage_Unlock = static_cast<int>(STAGE_SAVE_STATE::UNLOCK);
-    save.Stage_Data_Save(stage + 1, next);
-    vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(stage + 1) + " unlocked");
+    if (unlocked) vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(stage + 1) + " unlocked");
 }
 
 int GAMEPLAY_Script::Random(int a, int b) { return vq::Random::Shared().Range(a, b); }

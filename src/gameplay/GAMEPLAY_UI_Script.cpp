@@ -239,7 +239,7 @@ void GAMEPLAY_UI_Script::Stage_AD_Receive(AD_RECEIVE_RESULT Ad_Receive_Result) {
         break;
     case AD_RECEIVE_RESULT::REWORD: {
         float coin = GamePlay_Script ? GamePlay_Script->Stage_Clear_Get_Coin : 0.0f;
-        USER_SAVE_DATA_Script::i().User_Coin += static_cast<int>(coin * AD_Reward_Multiple);
+        USER_SAVE_DATA_Script::Goods_Add(USER_SAVE_DATA_Script::i().User_Coin, static_cast<std::int64_t>(coin * AD_Reward_Multiple));
         USER_SAVE_DATA_Script::i().Player_Data_Save();
         Ani_Result_Time = 0;
         AD_One_View_Check = true;

@@ -104,7 +104,7 @@ void AD_FREE_GOLD_UI_Script::MainMenu_AD_Receive(AD_RECEIVE_RESULT Ad_Receive_Re
         const int count = timer.AD_Get_Gold_Count;
         if (count >= 0 && count < View_Count) {
             const int gold = AD_Get_Gold_Value[count];
-            USER_SAVE_DATA_Script::i().User_Gold += gold;
+            USER_SAVE_DATA_Script::Goods_Add(USER_SAVE_DATA_Script::i().User_Gold, gold);
             USER_SAVE_DATA_Script::i().Player_Data_Save();
             MENU_UI::Show(AD_Complete_Panel_OJ, true);
             MENU_UI::Set_Text(Gold_Get_Text, "x" + std::to_string(gold));

@@ -174,7 +174,7 @@ void LUCKY_DRAW_UI_Script::Weapon_Prize_Pay(int Weapon_Index, int Owned_Coin_Val
                                             const std::string& Weapon_Name) {
     USER_SAVE_DATA_Script& user = USER_SAVE_DATA_Script::i();
     if (Weapon_Owned(Weapon_Index)) {
-        user.User_Coin += Owned_Coin_Value;
+        USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, Owned_Coin_Value);
         user.Player_Data_Save();
         MENU_UI::Show(Icon_Coin_Img_OJ, true);
         MENU_UI::Set_Text(Get_Num_Text, "x" + std::to_string(Owned_Coin_Value));
@@ -211,16 +211,16 @@ void LUCKY_DRAW_UI_Script::Result_Pay() {
             return;
         case 2:
         case 7:
-            user.User_Grenade += amount;
+            USER_SAVE_DATA_Script::Goods_Add(user.User_Grenade, amount);
             MENU_UI::Show(Icon_Grenade_Img_OJ, true);
             break;
         case 4:
         case 9:
-            user.User_HP_Plus += amount;
+            USER_SAVE_DATA_Script::Goods_Add(user.User_HP_Plus, amount);
             MENU_UI::Show(Icon_HP_Img_OJ, true);
             break;
         default:
-            user.User_Coin += amount;
+            USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, amount);
             MENU_UI::Show(Icon_Coin_Img_OJ, true);
             break;
     }

@@ -96,15 +96,15 @@ bool MAINMENU_Script::Firebase_Gift_Check() {
     if (!gift.Gift_Check) return false;
     USER_SAVE_DATA_Script& user = USER_SAVE_DATA_Script::i();
     switch (gift.Gift_Index) {
-        case 1: user.User_Coin += gift.Gift_Value; break;
-        case 2: user.User_Gold += gift.Gift_Value; break;
-        case 3: user.User_Grenade += gift.Gift_Value; break;
-        case 4: user.User_HP_Plus += gift.Gift_Value; break;
+        case 1: USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, gift.Gift_Value); break;
+        case 2: USER_SAVE_DATA_Script::Goods_Add(user.User_Gold, gift.Gift_Value); break;
+        case 3: USER_SAVE_DATA_Script::Goods_Add(user.User_Grenade, gift.Gift_Value); break;
+        case 4: USER_SAVE_DATA_Script::Goods_Add(user.User_HP_Plus, gift.Gift_Value); break;
         default:
             vq::log::Error("푸시 선물 인덱스 다르게 들어왔다 = " + std::to_string(gift.Gift_Index));
             gift.Gift_Index = 1;
             gift.Gift_Value = Unknown_Gift_Coin_Value;
-            user.User_Coin += gift.Gift_Value;
+            USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, gift.Gift_Value);
             break;
     }
     user.Player_Data_Save();

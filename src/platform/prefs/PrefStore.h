@@ -1,10 +1,16 @@
 #pragma once
 // The key-value preference store: integer, float and text entries in one SQLite file per
-// profile ("prefs.db"). Writes change memory only and reads see them at once; Flush() writes
-// every change since the last flush in one transaction, so after a crash the file holds the
-// state of the last flush, whole. A damaged file is moved aside and the store starts empty.
+// profile ("prefs.db"). Reads and writes work on memory; Flush() hands every change since the
+// last flush to a background writer, which puts it in the file in one transaction, so after a
+// crash the file holds the state of some flush, whole, and never loses an earlier one.
 //
-// Main thread only: there is no locking.
+// A damaged file is moved aside and the store starts empty. A file that cannot be written (a
+// full disk, another program holding it) is kept: the store runs from memory and the writer
+// writes when it can again. A file that could not even be read at the start is read as soon as
+// it can be, and nothing is written to it before.
+//
+// Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,13 +22,18 @@ class PrefStore {
 public:
     /// Opens (or creates) `folder`/prefs.db; an empty folder means profile::Folder().
     explicit PrefStore(std::string folder = "");
-    /// Flushes what is still unwritten, as the engine does when the application quits.
+    /// Flushes what is still unwritten, as the engine does when the application quits, and waits
+    /// a few seconds at most for the writer.
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
 
     /// The database file in use.
     const std::string& Path() const;
+
+    /// False while the file exists but could not be read yet (another program holds it). The
+    /// entries read late are taken in at this call, when nothing has been changed meanwhile.
+    bool Loaded();
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -37,9 +48,11 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes the changes since the last flush in one transaction. False (with an error in the
-    /// log) when the file could not be written; the changes then stay pending for the next try.
-    bool Flush();
+    /// Hands the changes since the last flush to the writer, to reach the file whole. Never
+    /// waits. Without a usable folder it logs once that the changes stay in memory.
+    void Flush();
+    /// True when every flush so far is in the file; waits up to `limit` for that.
+    bool WaitForWrites(std::chrono::milliseconds limit);
 
 private:
     struct Impl;

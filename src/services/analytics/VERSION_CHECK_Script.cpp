@@ -111,7 +111,7 @@ void VERSION_CHECK_Script::Version_Check_Start(bool _Debug_Check) {
 }
 
 void VERSION_CHECK_Script::Get_Reword_Save() {
-    USER_SAVE_DATA_Script::i().User_Gold += VERSION_CHECK_Script::Update_Reword_Gold;
+    USER_SAVE_DATA_Script::Goods_Add(USER_SAVE_DATA_Script::i().User_Gold, VERSION_CHECK_Script::Update_Reword_Gold);
     USER_SAVE_DATA_Script::i().Player_Data_Save();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppFixture.h"
 #include "data/SAVE_Script.h"
@@ -168,6 +172,72 @@ TEST_F(UserSaveData, ADamagedStoredFlagFallsBackInsteadOfFailing) {
     EXPECT_FALSE(Data().Tutorial_Check_1);
     EXPECT_FALSE(Data().Option_Auto_Shot);
     EXPECT_EQ(Data().Now_Weapon_Index, 10000);
+}
+
+struct GoodsCase {
+    int stock;
+    std::int64_t amount;
+    int sum;
+};
+
+TEST_F(UserSaveData, EverySumOfGoodsStaysWithinZeroAndTheLargestInt) {
+    constexpr int most = std::numeric_limits<int>::max();
+    const GoodsCase cases[] = {
+        {7, 3, 10},
+        {2147483000, 1000, most},
+        {5, most, most},
+        {most, most, most},
+        {0, std::numeric_limits<std::int64_t>::max(), most},
+        {100, -300, 0},
+        {100, std::numeric_limits<std::int64_t>::min(), 0},
+        {-50, 20, 20},
+    };
+    for (const GoodsCase& c : cases) {
+        int goods = c.stock;
+        USER_SAVE_DATA_Script::Goods_Add(goods, c.amount);
+        EXPECT_EQ(goods, c.sum) << c.stock << " + " << c.amount;
+    }
+}
+
+TEST_F(UserSaveData, AClearIsSavedWholeWithItsCoinsAndTheNextStage) {
+    Load_Both();
+    Data().User_Coin = 2147483600;
+    EXPECT_TRUE(Data().Stage_Clear_Save(7, 220));
+    EXPECT_FALSE(Data().Stage_Clear_Save(200, 4080)) << "nothing after the last stage";
+    Restart();
+    EXPECT_EQ(SAVE_Script::LoadData_Get_Int("User_Coin"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Data().Stage_Clear_Check(7), static_cast<int>(STAGE_SAVE_STATE::CLEAR));
+    EXPECT_EQ(Data().Stage_Clear_Check(8), static_cast<int>(STAGE_SAVE_STATE::UNLOCK));
+    EXPECT_EQ(Data().Stage_Clear_Check(200), static_cast<int>(STAGE_SAVE_STATE::CLEAR));
+    EXPECT_FALSE(Stored("Stage_Unlock_201"));
+}
+
+struct RepairCase {
+    const char* name;
+    std::vector<std::pair<int, STAGE_SAVE_STATE>> stored;
+    std::vector<std::pair<int, STAGE_SAVE_STATE>> after;
+};
+
+TEST_F(UserSaveData, AClearCutShortBeforeItsUnlockOpensTheNextStageAtTheStart) {
+    const std::vector<RepairCase> cases = {
+        {"cleared, next locked", {{1, STAGE_SAVE_STATE::CLEAR}, {2, STAGE_SAVE_STATE::CLEAR}}, {{3, STAGE_SAVE_STATE::UNLOCK}, {4, STAGE_SAVE_STATE::LOCK}}},
+        {"next already unlocked", {{5, STAGE_SAVE_STATE::CLEAR}, {6, STAGE_SAVE_STATE::UNLOCK}}, {{6, STAGE_SAVE_STATE::UNLOCK}, {7, STAGE_SAVE_STATE::LOCK}}},
+        {"next cleared too", {{5, STAGE_SAVE_STATE::CLEAR}, {6, STAGE_SAVE_STATE::CLEAR}}, {{6, STAGE_SAVE_STATE::CLEAR}, {7, STAGE_SAVE_STATE::UNLOCK}}},
+        {"only unlocked", {{9, STAGE_SAVE_STATE::UNLOCK}}, {{10, STAGE_SAVE_STATE::LOCK}}},
+        {"the last stage", {{200, STAGE_SAVE_STATE::CLEAR}}, {{200, STAGE_SAVE_STATE::CLEAR}}},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SAVE_Script::SaveData_Delete();
+        Load_Both();
+        for (const auto& [stage, state] : c.stored) SAVE_Script::SaveData(USER_SAVE_DATA_Script::Stage_Key(stage), static_cast<int>(state));
+        SAVE_Script::SaveData_Record();
+        Restart();
+        Data().Player_Data_Load();
+        Restart();  // what the load saved
+        for (const auto& [stage, state] : c.after) EXPECT_EQ(Data().Stage_Clear_Check(stage), static_cast<int>(state)) << stage;
+        EXPECT_FALSE(Stored("Stage_Unlock_201"));
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(PrefStore, EachTypeRoundTripsAcrossAReopen) {
         store.SetString("quote", "'; DROP TABLE prefs; --");
         store.SetString("empty", "");
         store.SetString("odd", odd);
-        ASSERT_TRUE(store.Flush());
+        store.Flush();
     }
     PrefStore store(folder.Path());
     EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
@@ -94,7 +94,8 @@ TEST(PrefStore, UsesAWriteAheadLogFile) {
     {
         PrefStore store(folder.Path());
         store.SetInt("a", 1);
-        ASSERT_TRUE(store.Flush());
+        store.Flush();
+        ASSERT_TRUE(store.WaitForWrites(std::chrono::seconds(10)));
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &db), SQLITE_OK);
@@ -113,6 +114,7 @@ TEST(PrefStore, UnflushedWritesAreLostInACrashAndFlushedOnesKept) {
         store.SetInt("flushed", 1);
         store.SetString("label", "first");
         store.Flush();
+        if (!store.WaitForWrites(std::chrono::seconds(10))) _exit(1);
         store.SetInt("flushed", 3);
         store.SetInt("unflushed", 2);
         store.DeleteKey("label");
@@ -144,7 +146,7 @@ TEST(PrefStore, KillDuringBigFlushesLeavesOneWholeState) {
                 for (int k = 0; k < kKeys; ++k)
                     store.SetString("key" + std::to_string(k), std::to_string(generation) + padding);
                 store.Flush();
-                if (write(flushed[1], "f", 1) != 1) _exit(1);
+                if (!store.WaitForWrites(std::chrono::seconds(30)) || write(flushed[1], "f", 1) != 1) _exit(1);
             }
         }
         close(flushed[1]);
@@ -206,6 +208,42 @@ void CorruptPages(const std::string& folder) {
     file << std::string(4096, '\xab');
 }
 
+// An index that disagrees with its table: each page on its own looks sound.
+void BreakIndex(const std::string& folder) {
+    const std::string path = folder + "/prefs.db";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value);"
+                 "INSERT INTO prefs VALUES('k1', 1), ('k3', 3), ('k5', 5);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index'", -1, &st, nullptr);
+    sqlite3_step(st);
+    const long page = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes(4096, '\0');
+    file.seekg((page - 1) * 4096);
+    file.read(bytes.data(), 4096);
+    bytes[bytes.find("k3") + 1] = '2';
+    file.seekp((page - 1) * 4096);
+    file.write(bytes.data(), 4096);
+}
+
+// A table page whose free-space list points into its cells: the check answers with a finding.
+void CorruptFreeSpace(const std::string& folder) {
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + "/prefs.db").c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES('k1', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+    std::fstream file(folder + "/prefs.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 1);
+    file.write("\x0f\xf0", 2);
+}
+
 void PlaceFolder(const std::string& folder) { fs::create_directory(folder + "/prefs.db"); }
 
 void WriteEmptyFile(const std::string& folder) { std::ofstream(folder + "/prefs.db"); }
@@ -217,6 +255,8 @@ TEST(PrefStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"garbage bytes", WriteGarbage, true},
         {"another program's database", WriteForeignDatabase, true},
         {"corrupt pages", CorruptPages, true},
+        {"an index that disagrees with its table", BreakIndex, true},
+        {"a page with its free space damaged", CorruptFreeSpace, true},
         {"a folder in place of the file", PlaceFolder, true},
         {"an empty file (a new database)", WriteEmptyFile, false},
     };
@@ -228,10 +268,12 @@ TEST(PrefStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
             test::LogRecord log;
             PrefStore store(folder.Path());
             EXPECT_EQ(log.Count("[error]", "damaged") > 0, damage.movedAside);
+            EXPECT_EQ(log.Count("", "not an error"), 0) << "a finding is logged as what it is";
             EXPECT_FALSE(store.HasKey("key5"));
             EXPECT_EQ(DamagedFiles(folder.Path()), damage.movedAside ? 1 : 0);
             store.SetInt("after", 9);
-            EXPECT_TRUE(store.Flush());
+            store.Flush();
+            EXPECT_TRUE(store.WaitForWrites(std::chrono::seconds(10)));
         }
         PrefStore reopened(folder.Path());
         EXPECT_EQ(reopened.GetInt("after"), 9) << "the fresh file works";
@@ -284,8 +326,9 @@ TEST(PrefStore, AnUnusableFolderKeepsTheStoreInMemoryAndSaysSoOnce) {
     PrefStore store(folder / "plain-file/profile");
     store.SetInt("a", 1);
     EXPECT_EQ(store.GetInt("a"), 1);
-    EXPECT_FALSE(store.Flush());
+    store.Flush();
+    EXPECT_FALSE(store.WaitForWrites(std::chrono::milliseconds(0)));
     store.SetInt("a", 2);
-    EXPECT_FALSE(store.Flush());
+    store.Flush();
     EXPECT_EQ(log.Count("[error]", "no file to flush to"), 1);
 }

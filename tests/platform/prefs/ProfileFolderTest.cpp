@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "platform/prefs/PrefStore.h"
@@ -36,7 +37,8 @@ TEST(ProfileFolder, TheStoreCreatesAndUsesTheProfileFolder) {
         PrefStore store;
         EXPECT_EQ(store.Path(), scratch.Path() + "/vantorquill/default/prefs.db");
         store.SetInt("x", 1);
-        EXPECT_TRUE(store.Flush());
+        store.Flush();
+        EXPECT_TRUE(store.WaitForWrites(std::chrono::seconds(10)));
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(scratch / "vantorquill/default/prefs.db"));
 
