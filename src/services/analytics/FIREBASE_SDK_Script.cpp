@@ -103,10 +103,11 @@ void FIREBASE_SDK_Script::Message_Received(bool Debug, const std::string& sender
         vq::log::Info("FIREBASE_SDK_Script: push message " + std::to_string(MessageReceived.id) + " from " + sender);
         for (const auto& [key, value] : MessageReceived.data) vq::log::Info("FIREBASE_SDK_Script: push data " + key + " = " + value);
     }
-    std::vector<std::pair<int, int>> gifts = Gift_Pairs(MessageReceived.data);
-    if (gifts.empty()) return;
-    vq::MainThreadQueue::Shared().Post([gifts = std::move(gifts)] {
-        for (const auto& [kind, amount] : gifts) FIREBASE_GIFT_Script::Firebase_Gift_Save(kind, amount);
+    // The message is acknowledged once its gifts are stored: a game that stops before gets it
+    // again at the next start.
+    vq::MainThreadQueue::Shared().Post([gifts = Gift_Pairs(MessageReceived.data), id = MessageReceived.id] {
+        if (!gifts.empty()) FIREBASE_GIFT_Script::Firebase_Gift_Save(gifts);
+        vq::PushClient::Shared().Acknowledge(id);
     });
 }
 

@@ -128,6 +128,20 @@ TEST_F(FirebaseSdk, NumericPushEntriesBecomeGiftsOnTheMainThread) {
     EXPECT_FALSE(none.Gift_Check) << "the word entry was ignored";
 }
 
+TEST_F(FirebaseSdk, AMessageIsAcknowledgedOnlyOnceItsGiftsAreStored) {
+    Start_Analytics();
+    const vq::PushMessage gifts = Message({{"2", "50"}, {"1", "300"}});
+    const vq::PushMessage words = Message({{"note", "hello"}});
+    push->Deliver(gifts);
+    push->Deliver(words);
+    push->WaitIdle();
+    EXPECT_TRUE(push->Acknowledged().empty()) << "the main thread has not stored anything yet";
+    vq::MainThreadQueue::Shared().Drain();
+    EXPECT_EQ(push->Acknowledged(), (std::vector<std::int64_t>{gifts.id, words.id})) << "a message without gifts is done too";
+    EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("FIREBASE_Gift_Save_Count_0"));
+    EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("FIREBASE_Gift_Save_Count_1"));
+}
+
 TEST_F(FirebaseSdk, AMessageArrivingAfterTheServiceWentAwayIsStillStored) {
     Start_Analytics();
     vq::World::Main().Destroy(&FIREBASE_SDK_Script::i().gameObject());
