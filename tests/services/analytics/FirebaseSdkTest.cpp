@@ -2,6 +2,8 @@
 
 #include "AnalyticsFixture.h"
 #include "data/USER_SAVE_DATA_Script.h"
+#include "platform/json/Json.h"
+#include "platform/resources/Resources.h"
 #include "services/analytics/FIREBASE_GIFT_Script.h"
 
 namespace {
@@ -75,6 +77,41 @@ TEST_F(FirebaseSdk, ParametersKeepTheirNamesAndValues) {
     EXPECT_EQ(std::get<std::string>(events[1].parameters[0].value), "Rifle");
     ASSERT_EQ(events[2].parameters.size(), 3u);
     for (const auto& parameter : events[2].parameters) EXPECT_EQ(std::get<std::int64_t>(parameter.value), 1) << parameter.name;
+}
+
+TEST_F(FirebaseSdk, EventNamesKeepOnlyLettersDigitsAndUnderscores) {
+    struct Case {
+        const char* name;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"AD_Lucky_Draw", "AD_Lucky_Draw"},
+        {"Weapon_Buy_Coin_Desert Eagle", "Weapon_Buy_Coin_Desert_Eagle"},
+        {"Weapon_Buy_Gold_SCAR-H", "Weapon_Buy_Gold_SCAR_H"},
+        {"Weapon_Buy_Coin_M32 MGL", "Weapon_Buy_Coin_M32_MGL"},
+        {"Weapon_Buy_Coin_멋진 총", "Weapon_Buy_Coin_____"},
+        {"a.b/c\n", "a_b_c_"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FIREBASE_SDK_Script::Event_Name_Text(c.name), c.sent) << c.name;
+}
+
+TEST_F(FirebaseSdk, EveryWeaponsPurchaseIsOneEventTheServiceTakes) {
+    Start_Analytics();
+    std::vector<std::string> expected;
+    for (int index = 10000; index <= 10016; ++index) {
+        std::optional<std::string> text = vq::resources::LoadText("3_Player_Prefab/Weapon/" + std::to_string(index));
+        ASSERT_TRUE(text) << index;
+        std::optional<vq::Json> weapon = vq::Json::Parse(*text);
+        ASSERT_TRUE(weapon) << index;
+        const std::string name = weapon->Find("components")->AsArray().front().Get("Weapon_Name", "");
+        ASSERT_FALSE(name.empty()) << index;
+        for (const char* kind : {"Weapon_Buy_Coin_", "Weapon_Buy_Gold_"}) {
+            FIREBASE_SDK_Script::i().Firebase_LogEvent(kind + name);
+            expected.push_back(FIREBASE_SDK_Script::Event_Name_Text(std::string("VQ_") + kind + name));
+            EXPECT_EQ(vq::AnalyticsProblem(expected.back(), {}), "") << name;
+        }
+    }
+    EXPECT_EQ(analytics->EventNames(), expected);
 }
 
 TEST_F(FirebaseSdk, ARefusingClientIsNoConcernOfTheCaller) {
