@@ -123,6 +123,12 @@ std::optional<PushInbox::Sent> PushInbox::Post(const std::string& topic, const P
     count.Bind(1, sent.id);
     if (!count.Step()) return fail();
     sent.recipients = static_cast<int>(count.Int(0));
+    if (sent.recipients == 0) {
+        // Addressed to nobody: nothing is kept.
+        auto data = file_->Prepare("DELETE FROM message_data WHERE message_id = ?");
+        auto message = file_->Prepare("DELETE FROM messages WHERE id = ?");
+        if (!data.Bind(1, sent.id).Run() || !message.Bind(1, sent.id).Run()) return fail();
+    }
     if (!file_->Exec("COMMIT")) return fail();
     return sent;
 }
@@ -136,8 +142,16 @@ std::vector<std::int64_t> PushInbox::Waiting(const std::string& installation) {
 }
 
 bool PushInbox::Remove(const std::string& installation, std::int64_t id) {
+    if (!file_->Exec("BEGIN IMMEDIATE")) return false;
     auto remove = file_->Prepare("DELETE FROM waiting WHERE installation = ? AND message_id = ?");
-    return remove.Bind(1, installation).Bind(2, id).Run();
+    // A message nobody waits for any more is deleted, so the inbox does not grow for ever.
+    auto data = file_->Prepare("DELETE FROM message_data WHERE message_id = ?1 AND NOT EXISTS (SELECT 1 FROM waiting WHERE message_id = ?1)");
+    auto message = file_->Prepare("DELETE FROM messages WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM waiting WHERE message_id = ?1)");
+    if (!remove.Bind(1, installation).Bind(2, id).Run() || !data.Bind(1, id).Run() || !message.Bind(1, id).Run()) {
+        file_->Exec("ROLLBACK");
+        return false;
+    }
+    return file_->Exec("COMMIT");
 }
 
 std::optional<PushMessage> PushInbox::Read(const std::string& installation, std::int64_t id, std::string* problem) {

@@ -45,7 +45,8 @@ public:
     /// of text is not handed out: nothing comes back and `problem` says why (it is empty when
     /// the inbox could not be read, and the message may be read later).
     std::optional<PushMessage> Read(const std::string& installation, std::int64_t id, std::string* problem);
-    /// The message no longer waits for the installation; false when the inbox cannot be written.
+    /// The message no longer waits for the installation, and is deleted once it waits for
+    /// nobody; false when the inbox cannot be written.
     bool Remove(const std::string& installation, std::int64_t id);
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/outside/PushCommand.h"
 #include "platform/outside/PushInbox.h"
 #include "platform/outside/ScriptedPushClient.h"
+#include "platform/outside/SqliteFile.h"
 #include "support/ScopedEnv.h"
 
 using namespace vq;
@@ -129,6 +130,24 @@ TEST_F(PushTest, AMessageLeavesTheInboxOnlyWhenTheGameHasKeptIt) {
     auto third = Run("quitter");
     Settle();
     EXPECT_TRUE(third->messages.empty()) << "kept and acknowledged: gone for good";
+}
+
+TEST_F(PushTest, AMessageTakenByEveryoneLeavesNothingBehind) {
+    ASSERT_EQ(Send({"push", "1=1"}), 0) << "to nobody yet";
+    auto first = Run("first");
+    auto second = Run("second");
+    ASSERT_EQ(Send({"push", "--topic", "Nobody", "3=1"}), 0);
+    ASSERT_EQ(Send({"push", "2=50", "note=hello"}), 0);
+    ASSERT_TRUE(DrainUntil([&] { return first->messages.size() == 1 && second->messages.size() == 1; }));
+    first->client->WaitIdle();
+    second->client->WaitIdle();
+    auto file = SqliteFile::Open(Inbox(), "");
+    ASSERT_TRUE(file);
+    for (const char* table : {"waiting", "messages", "message_data"}) {
+        auto count = file->Prepare(std::string("SELECT COUNT(*) FROM ") + table);
+        ASSERT_TRUE(count.Step());
+        EXPECT_EQ(count.Int(0), 0) << table;
+    }
 }
 
 TEST_F(PushTest, AProfileChosenOnTheCommandLineHasAnInboxOfItsOwn) {
