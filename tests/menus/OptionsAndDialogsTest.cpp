@@ -109,7 +109,9 @@ TEST_F(Options, TheSupportButtonOpensTheSupportAddressOfTheSettings) {
         const int before = Log_Count("open address:");
         Release(options, "CustomerSupport_Button");
         EXPECT_EQ(Log_Count("open address:") - before, c.opened);
-        if (c.opened) EXPECT_EQ(Log_Count(std::string("open address: ") + c.url), 1);
+        if (c.opened) {
+            EXPECT_EQ(Log_Count(std::string("open address: ") + c.url), 1);
+        }
         EXPECT_NE(Find<OPTION_UI_Script>(), nullptr) << "the dialog stays";
         Release(options, "Exit_Button");
     }
