@@ -333,21 +333,23 @@ ACID = [0.55, 0.95, 0.2]
 BASE = dict(leg=0.8, torso=0.62, arm=0.68, width=0.46, depth=0.26, head=0.15, limb=0.12, scale=1.0, sleeves=True,
             skin=GREEN, cloth=[0.35, 0.3, 0.42], eyes=RED_EYES, spit=BLOOD, ranged=False, sac=None, groan=39)
 
+# reach is Atk_Distance: on level ground the gap between the zombie's axis and the player's at
+# which it stops to attack, far enough that its body (arms forward) does not touch the player's.
 KINDS = {
     # slow walker
-    1: dict(hp=100, power=10, speed=1.1, ani=1.0, reach=1.5, cool=1.6, idle=1, move=1, atk=1,
+    1: dict(hp=100, power=10, speed=1.1, ani=1.0, reach=1.3, cool=1.6, idle=1, move=1, atk=1,
             cloth=[0.3, 0.36, 0.46]),
     # shambler: slow, tougher, a dragging leg
-    2: dict(hp=150, power=12, speed=0.8, ani=0.85, reach=1.5, cool=1.8, idle=2, move=2, atk=1,
+    2: dict(hp=150, power=12, speed=0.8, ani=0.85, reach=1.3, cool=1.8, idle=2, move=2, atk=1,
             skin=GREY_GREEN, cloth=[0.45, 0.36, 0.26], width=0.5, torso=0.66),
     # runner: lanky and quick
-    3: dict(hp=80, power=8, speed=2.8, ani=1.3, reach=1.4, cool=1.2, idle=1, move=3, atk=1, groan=40,
+    3: dict(hp=80, power=8, speed=2.8, ani=1.3, reach=1.25, cool=1.2, idle=1, move=3, atk=1, groan=40,
             leg=0.95, arm=0.8, width=0.38, depth=0.22, limb=0.1, cloth=[0.5, 0.28, 0.26], skin=PALE, sleeves=False),
     # crawler: hunched on all fours
-    4: dict(hp=90, power=10, speed=1.5, ani=1.1, reach=1.3, cool=1.4, idle=3, move=4, atk=3, groan=41,
+    4: dict(hp=90, power=10, speed=1.5, ani=1.1, reach=1.25, cool=1.4, idle=3, move=4, atk=3, groan=41,
             leg=0.55, arm=0.82, torso=0.56, cloth=[0.4, 0.42, 0.3], skin=ASH, sleeves=False),
     # brute: bulky and slow
-    5: dict(hp=300, power=20, speed=0.9, ani=0.8, reach=1.8, cool=2.2, idle=2, move=5, atk=2, groan=42,
+    5: dict(hp=300, power=20, speed=0.9, ani=0.8, reach=1.6, cool=2.2, idle=2, move=5, atk=2, groan=42,
             width=0.72, depth=0.42, torso=0.72, arm=0.78, limb=0.2, head=0.16, scale=1.15, cloth=[0.28, 0.34, 0.3],
             skin=OLIVE),
     # spitter: bloated, a glowing sac, spits from afar
@@ -355,7 +357,7 @@ KINDS = {
             ranged=True, width=0.6, depth=0.44, cloth=[0.42, 0.4, 0.22], sac=[0.6, 1.0, 0.25], spit=ACID,
             eyes=YELLOW_EYES, sleeves=False),
     # fast runner
-    7: dict(hp=100, power=12, speed=3.6, ani=1.5, reach=1.4, cool=1.0, idle=1, move=6, atk=1, groan=40,
+    7: dict(hp=100, power=12, speed=3.6, ani=1.5, reach=1.25, cool=1.0, idle=1, move=6, atk=1, groan=40,
             leg=0.98, arm=0.82, width=0.36, depth=0.22, limb=0.1, cloth=[0.24, 0.26, 0.3], skin=GREY_GREEN,
             eyes=YELLOW_EYES, sleeves=False),
     # acid spitter: bigger sac, stronger spit
@@ -363,11 +365,11 @@ KINDS = {
             groan=43, ranged=True, width=0.68, depth=0.52, torso=0.68, cloth=[0.2, 0.36, 0.34], sac=[0.35, 1.0, 0.75],
             spit=[0.35, 1.0, 0.7], eyes=[0.5, 1.0, 0.8], skin=ASH, sleeves=False),
     # heavy brute
-    9: dict(hp=400, power=22, speed=1.0, ani=0.75, reach=2.0, cool=2.4, idle=2, move=5, atk=2, groan=42,
+    9: dict(hp=400, power=22, speed=1.0, ani=0.75, reach=1.8, cool=2.4, idle=2, move=5, atk=2, groan=42,
             width=0.8, depth=0.48, torso=0.76, arm=0.82, limb=0.23, head=0.17, scale=1.3, cloth=[0.4, 0.22, 0.2],
             skin=[0.4, 0.42, 0.36]),
     # boss
-    10: dict(hp=800, power=26, speed=1.3, ani=0.7, reach=2.4, cool=2.0, idle=2, move=5, atk=2, groan=42,
+    10: dict(hp=800, power=26, speed=1.3, ani=0.7, reach=2.1, cool=2.0, idle=2, move=5, atk=2, groan=42,
              width=0.84, depth=0.5, torso=0.8, arm=0.86, limb=0.24, head=0.18, scale=1.6, cloth=[0.16, 0.14, 0.18],
              skin=[0.36, 0.4, 0.34], eyes=[1.0, 0.15, 0.1], sleeves=False),
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Ground for zombie tests. ZombieYard: a small walled yard with a floor and its navigation mesh,
-// a wall, the screen's canvas, a gameplay controller in play, and a player (tagged "Player")
-// whose node, camera and aiming node sit at the middle of its body, Player_Height above the
-// origin, looking along +z. ZombieMap: a real map scene with
-// its own player and gameplay controller in play, the spawner kept out of the way.
+// Ground for zombie tests (ZombieMap.h has the real maps). ZombieYard: a small walled yard with
+// a floor and its navigation mesh, a wall, the screen's canvas, a gameplay controller in play,
+// and a player (tagged "Player") whose node, camera and aiming node sit at the middle of its
+// body, Player_Height above the origin (the height zombies measure from), looking along +z.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -86,7 +85,7 @@ protected:
 
 class ZombieYard : public ZombieGround {
 protected:
-    static constexpr float Player_Height = 0.9f;
+    static constexpr float Player_Height = 1.0f;
 
     void SetUp() override {
         AppFixture::SetUp();
@@ -142,9 +141,6 @@ protected:
         box->AddComponent<vq::BoxCollider>()->SetSize(size);
         return box;
     }
-
-    /// Where a zombie stands, on the floor ahead (+z) or to the side, `distance` from the player's node.
-    static float Floor_Offset(float distance) { return std::sqrt(distance * distance - Player_Height * Player_Height); }
 
     vq::GameObject* Wall = nullptr;
 };
