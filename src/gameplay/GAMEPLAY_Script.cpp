@@ -354,23 +354,29 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
     if (Zombie_Make_Time > 0) return;
     Zombie_Make_Time = Zombie_Make_Interval;
     if (static_cast<int>(Zombie_Script.size()) >= Screen_MAX_Zombie_Count) return;
-    Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
-    Make_Zombie();
+    // Without its record the stage can spawn nobody and would never end.
+    const STAGE_DATA_CLASS* record = Stage_Record(Link_Script::i().Now_Stage_Index);
+    if (!record) {
+        vq::log::Error("GAMEPLAY_Script: stage " + std::to_string(Link_Script::i().Now_Stage_Index) +
+                       " cannot spawn its zombies; the stage ends");
+        GamePlay_State = GAME_STATE::GAME_OVER_INIT;
+        return;
+    }
+    // Only a zombie that was made leaves the count; a failed one is tried again next time.
+    if (Make_Zombie(*record)) Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
 }
 
-void GAMEPLAY_Script::Make_Zombie() {
+bool GAMEPLAY_Script::Make_Zombie(const STAGE_DATA_CLASS& Stage) {
     ++Zombie_Make_ID;
     std::string name = "Zombie_" + std::to_string(Zombie_Make_ID);
-    const STAGE_DATA_CLASS* record = Stage_Record(Link_Script::i().Now_Stage_Index);
-    if (!record) return;
-    int kind = record->Zombie_Index[static_cast<std::size_t>(Random(0, 10))];
+    int kind = Stage.Zombie_Index[static_cast<std::size_t>(Random(0, 10))];
     vq::Transform* node = Instantiate_Zombie_OJ(name, kind);
-    if (!node) return;
+    if (!node) return false;
     ZOMBIE_Script* zombie = node->gameObject().GetComponent<ZOMBIE_Script>();
     if (!zombie) {
         vq::log::Error("GAMEPLAY_Script: the template " + std::string(Zombie_Prefab) + std::to_string(kind) + " has no ZOMBIE_Script");
         vq::Destroy(&node->gameObject());
-        return;
+        return false;
     }
     Zombie_Script[Zombie_Make_ID] = vq::Ref<ZOMBIE_Script>(zombie);
     ZOMBIE_INIT_INFO info;
@@ -383,6 +389,7 @@ void GAMEPLAY_Script::Make_Zombie() {
     zombie->Zombie_Init(info);
     vq::log::Info("GAMEPLAY_Script: " + name + " of kind " + std::to_string(kind) + " at " +
                   (info.Respawn_Point_OJ ? info.Respawn_Point_OJ->name() : std::string("no spawn point")));
+    return true;
 }
 
 vq::Transform* GAMEPLAY_Script::Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index) {

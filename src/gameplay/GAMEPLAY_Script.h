@@ -5,6 +5,7 @@
 // interstitial on the way out and the fade to the next scene.
 #include <any>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "services/ads/AD_KIND.h"
@@ -23,6 +24,7 @@ enum class PLAYER_SCRIPT_DEL_KIND : int;
 
 class GAMEPLAY_UI_Script;
 class PLAYER_Script;
+class STAGE_DATA_CLASS;
 class TUTORIAL_UI_Script;
 class ZOMBIE_Script;
 
@@ -71,7 +73,8 @@ public:
 
     // The wave.
     void Make_Enemy_Operation();
-    void Make_Zombie();
+    /// Spawns one zombie of a kind from the stage's slots; false when none could be made.
+    bool Make_Zombie(const STAGE_DATA_CLASS& Stage);
     vq::Transform* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
 
     // The clear.
