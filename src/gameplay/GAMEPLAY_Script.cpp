@@ -19,6 +19,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "player/PLAYER_CONTROL_Script.h"
@@ -51,14 +52,19 @@ int Option_Exit_Value(const std::any& Option_Exit) {
 }
 
 // The stage named on the command line is played once, by the first map opened on its own.
-void Command_Line_Stage_Take() {
+// Returns the map scene that stage is played in ("" when there is none to go to).
+std::string Command_Line_Stage_Take() {
     static bool taken = false;
-    if (taken) return;
+    if (taken) return {};
     taken = true;
     int asked = vq::Engine::Main().options().stage;
-    if (asked <= 0 || asked == Link_Script::i().Now_Stage_Index) return;
-    vq::log::Info("GAMEPLAY_Script: playing stage " + std::to_string(asked) + " from the command line");
-    Link_Script::i().Now_Stage_Index = asked;
+    if (asked <= 0) return {};
+    if (asked != Link_Script::i().Now_Stage_Index) {
+        vq::log::Info("GAMEPLAY_Script: playing stage " + std::to_string(asked) + " from the command line");
+        Link_Script::i().Now_Stage_Index = asked;
+    }
+    const STAGE_DATA_CLASS* record = Stage_Record(asked);
+    return record ? "Map_Scene_" + std::to_string(record->Map_Index) : std::string();
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void GAMEPLAY_Script::Load(const vq::Json& fields, const vq::LoadContext& contex
 void GAMEPLAY_Script::Awake() {
     Link_Script::i().Link_Script_Start();
     Playing = this;
-    Command_Line_Stage_Take();
+    Command_Line_Map = Command_Line_Stage_Take();
 }
 
 void GAMEPLAY_Script::Start() {
@@ -98,6 +104,14 @@ void GAMEPLAY_Script::Update() { GamePlay_Operation(); }
 void GAMEPLAY_Script::GamePlay_Operation() {
     switch (GamePlay_State) {
     case GAME_STATE::IDLE:
+        if (!Command_Line_Map.empty() && Command_Line_Map != vq::SceneManager::activeSceneName()) {
+            // Opened on another map than the stage's: the stage is played in its own.
+            Playing_Stage = Link_Script::i().Now_Stage_Index;
+            vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " is played in " + Command_Line_Map);
+            GAMEPLAY_SERVICE_Link::i().Scene_Move(Command_Line_Map);
+            GamePlay_State = GAME_STATE::SECEN_MOVE;
+            break;
+        }
         GamePlay_Init();
         if (GamePlay_UI_Script) GamePlay_UI_Script->MainMenu_UI_Init();
         GamePlay_State = USER_SAVE_DATA_Script::i().Tutorial_Check_1 ? GAME_STATE::GAME_READY_INIT : GAME_STATE::GAME_TUTORIAL_INIT;

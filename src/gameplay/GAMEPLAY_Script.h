@@ -104,6 +104,8 @@ public:
     std::map<int, vq::Ref<ZOMBIE_Script>> Zombie_Script;
 
 private:
+    /// The map the command line's stage is played in, for the first map opened; else "".
+    std::string Command_Line_Map;
     TUTORIAL_UI_Script* Tutorial_UI_Script = nullptr;
     GAME_STATE GamePlay_State = GAME_STATE::IDLE;
     GAME_SCENE_KIND Game_Scene_Kind = GAME_SCENE_KIND::MAIN_MENU;

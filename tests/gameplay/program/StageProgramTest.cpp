@@ -1,5 +1,6 @@
 // The real program plays a stage headless: the editor's clear key pays and unlocks and shows
-// the result; a stage left to the zombies ends in game over.
+// the result; a stage left to the zombies ends in game over; the command line's stage is played
+// in its own map.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,6 +43,20 @@ TEST_F(StageProgram, AStageLeftToTheZombiesEndsInGameOver) {
     EXPECT_TRUE(Has(run.output, "stage 1 lost with")) << run.output;
     EXPECT_TRUE(Has(run.output, "leaving stage 1 in state 17, saved coins 0")) << run.output;
     EXPECT_EQ(profile.Stored("Stage_Unlock_1").value_or("0") == "2", false);
+}
+
+TEST_F(StageProgram, TheCommandLinesStagePlaysItsFirstRoundInItsOwnMap) {
+    e2e::Profile profile("stage-map");
+    Seen_The_Tutorial(profile);
+    // Stage 3 is played on map 3; the game is opened on map 1.
+    auto run = profile.Run({"--headless", "--stage", "3", "--scene", "Map_Scene_1", "--device", "editor", "--frames", "300"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto own_map = run.output.find("scene Map_Scene_3 loaded");
+    ASSERT_NE(own_map, std::string::npos) << run.output;
+    const auto first_zombie = run.output.find("GAMEPLAY_Script: Zombie_1 of kind");
+    ASSERT_NE(first_zombie, std::string::npos) << run.output;
+    EXPECT_GT(first_zombie, own_map) << "zombies came on another map: " << run.output;
+    EXPECT_TRUE(Has(run.output, "leaving stage 3 in state 5")) << run.output;
 }
 
 }  // namespace
