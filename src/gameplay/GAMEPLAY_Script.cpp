@@ -369,21 +369,22 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
     Zombie_Make_Time = Zombie_Make_Interval;
     if (static_cast<int>(Zombie_Script.size()) >= Screen_MAX_Zombie_Count) return;
     // Without its record the stage can spawn nobody and would never end.
-    const STAGE_DATA_CLASS* record = Stage_Record(Link_Script::i().Now_Stage_Index);
-    if (!record) {
+    if (!Stage_Record(Link_Script::i().Now_Stage_Index)) {
         vq::log::Error("GAMEPLAY_Script: stage " + std::to_string(Link_Script::i().Now_Stage_Index) +
                        " cannot spawn its zombies; the stage ends");
         GamePlay_State = GAME_STATE::GAME_OVER_INIT;
         return;
     }
     // Only a zombie that was made leaves the count; a failed one is tried again next time.
-    if (Make_Zombie(*record)) Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
+    if (Make_Zombie()) Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
 }
 
-bool GAMEPLAY_Script::Make_Zombie(const STAGE_DATA_CLASS& Stage) {
+bool GAMEPLAY_Script::Make_Zombie() {
     ++Zombie_Make_ID;
     std::string name = "Zombie_" + std::to_string(Zombie_Make_ID);
-    int kind = Stage.Zombie_Index[static_cast<std::size_t>(Random(0, 10))];
+    const STAGE_DATA_CLASS* record = Stage_Record(Link_Script::i().Now_Stage_Index);
+    if (!record) return false;
+    int kind = record->Zombie_Index[static_cast<std::size_t>(Random(0, 10))];
     vq::Transform* node = Instantiate_Zombie_OJ(name, kind);
     if (!node) return false;
     ZOMBIE_Script* zombie = node->gameObject().GetComponent<ZOMBIE_Script>();

@@ -24,7 +24,6 @@ enum class PLAYER_SCRIPT_DEL_KIND : int;
 
 class GAMEPLAY_UI_Script;
 class PLAYER_Script;
-class STAGE_DATA_CLASS;
 class TUTORIAL_UI_Script;
 class ZOMBIE_Script;
 
@@ -74,7 +73,7 @@ public:
     // The wave.
     void Make_Enemy_Operation();
     /// Spawns one zombie of a kind from the stage's slots; false when none could be made.
-    bool Make_Zombie(const STAGE_DATA_CLASS& Stage);
+    bool Make_Zombie();
     vq::Transform* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
 
     // The clear.
