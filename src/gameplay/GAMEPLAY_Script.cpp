@@ -105,10 +105,11 @@ void GAMEPLAY_Script::GamePlay_Operation() {
     switch (GamePlay_State) {
     case GAME_STATE::IDLE:
         if (!Command_Line_Map.empty() && Command_Line_Map != vq::SceneManager::activeSceneName()) {
-            // Opened on another map than the stage's: the stage is played in its own.
+            // Opened on another map than the stage's: the stage is played in its own. At once,
+            // without a fade of its own: the fade that brought this map may still be running.
             Playing_Stage = Link_Script::i().Now_Stage_Index;
             vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " is played in " + Command_Line_Map);
-            GAMEPLAY_SERVICE_Link::i().Scene_Move(Command_Line_Map);
+            Link_Script::i().Scene_Move(Command_Line_Map, false);
             GamePlay_State = GAME_STATE::SECEN_MOVE;
             break;
         }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "e2e/GameProcess.h"
 
@@ -46,17 +48,23 @@ TEST_F(StageProgram, AStageLeftToTheZombiesEndsInGameOver) {
 }
 
 TEST_F(StageProgram, TheCommandLinesStagePlaysItsFirstRoundInItsOwnMap) {
-    e2e::Profile profile("stage-map");
-    Seen_The_Tutorial(profile);
-    // Stage 3 is played on map 3; the game is opened on map 1.
-    auto run = profile.Run({"--headless", "--stage", "3", "--scene", "Map_Scene_1", "--device", "editor", "--frames", "300"});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto own_map = run.output.find("scene Map_Scene_3 loaded");
-    ASSERT_NE(own_map, std::string::npos) << run.output;
-    const auto first_zombie = run.output.find("GAMEPLAY_Script: Zombie_1 of kind");
-    ASSERT_NE(first_zombie, std::string::npos) << run.output;
-    EXPECT_GT(first_zombie, own_map) << "zombies came on another map: " << run.output;
-    EXPECT_TRUE(Has(run.output, "leaving stage 3 in state 5")) << run.output;
+    // Stage 3 is played on map 3; the game opens map 1 itself, or the bot picks stage 1 (on map
+    // 1) in the menu and the map comes in behind a fade.
+    for (std::vector<std::string> opening : {std::vector<std::string>{"--scene", "Map_Scene_1"}, {"--autoplay"}}) {
+        SCOPED_TRACE(opening.front());
+        e2e::Profile profile("stage-map" + opening.front());
+        Seen_The_Tutorial(profile);
+        std::vector<std::string> args{"--headless", "--stage", "3", "--device", "editor", "--frames", "600"};
+        args.insert(args.end(), opening.begin(), opening.end());
+        auto run = profile.Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto own_map = run.output.find("scene Map_Scene_3 loaded");
+        ASSERT_NE(own_map, std::string::npos) << run.output;
+        const auto first_zombie = run.output.find("GAMEPLAY_Script: Zombie_1 of kind");
+        ASSERT_NE(first_zombie, std::string::npos) << run.output;
+        EXPECT_GT(first_zombie, own_map) << "zombies came on another map: " << run.output;
+        EXPECT_TRUE(Has(run.output, "leaving stage 3 in state 5")) << run.output;
+    }
 }
 
 }  // namespace
