@@ -2,9 +2,10 @@
 
 namespace vq {
 
+// Never destroyed: a service's thread may still post while the program's statics are torn down.
 MainThreadQueue& MainThreadQueue::Shared() {
-    static MainThreadQueue queue;
-    return queue;
+    static MainThreadQueue* queue = new MainThreadQueue;
+    return *queue;
 }
 
 void MainThreadQueue::Post(std::function<void()> work) {
