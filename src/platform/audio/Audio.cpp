@@ -78,9 +78,11 @@ bool CreateContext(State& s, ALCint format[], int formatCount) {
         s.hasEfx = s.efx.GenFilters && s.efx.DeleteFilters && s.efx.Filteri && s.efx.Filterf;
     }
     if (hrtf) {
-        ALCint status = ALC_FALSE;
-        alcGetIntegerv(s.device, ALC_HRTF_SOFT, 1, &status);
-        log::Info(status == ALC_TRUE ? "sound: HRTF on, for headphones" : "sound: HRTF asked for but not available");
+        ALCint status = ALC_HRTF_DISABLED_SOFT;
+        alcGetIntegerv(s.device, ALC_HRTF_STATUS_SOFT, 1, &status);
+        log::Info(status == ALC_HRTF_ENABLED_SOFT || status == ALC_HRTF_REQUIRED_SOFT
+                      ? "sound: HRTF on, for headphones"
+                      : "sound: HRTF asked for but not available (status " + std::to_string(status) + ")");
     }
     return true;
 }

@@ -1,5 +1,5 @@
-// The real device path. OpenAL reads its configuration once a process, so each case runs in
-// a child process of its own with the environment it needs.
+// The real device path, in a test program of its own: OpenAL reads its configuration once a
+// process, so each case runs in a child process (with nothing of OpenAL started before it).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
