@@ -99,7 +99,7 @@ void SoundManager::Sound_EFF_Volume_Init(float _Sound_EFF_Volume) {
 void SoundManager::Sound_BGM_Volume_Init(float _Sound_BGM_Volume) {
     Sound_BGM_Volume = _Sound_BGM_Volume;
     if (Audio_Source_Loop) Audio_Source_Loop->SetVolume(Sound_BGM_Volume);
-    if (vq::AudioSourceComponent* bed = Map_Bed_Source.Get()) bed->SetVolume(Sound_BGM_Volume);
+    if (vq::AudioSourceComponent* bed = Map_Bed_Source.Get()) bed->SetVolume(Sound_BGM_Volume * Bed_Share);
 }
 
 void SoundManager::Map_Sound_Play(vq::AudioSourceComponent* Ambience_Source, int Ambience_Sound,
@@ -107,6 +107,7 @@ void SoundManager::Map_Sound_Play(vq::AudioSourceComponent* Ambience_Source, int
     Sound_Loop_Play(Ambience_Source, Ambience_Sound);
     if (Ambience_Source) Ambience_Source->SetVolume(Sound_EFF_Volume);
     Sound_Loop_Play(Bed_Source, Bed_Sound);
+    if (Bed_Source) Bed_Source->SetVolume(Sound_BGM_Volume * Bed_Share);
     Map_Ambience_Source = vq::Ref<vq::AudioSourceComponent>(Ambience_Source);
     Map_Bed_Source = vq::Ref<vq::AudioSourceComponent>(Bed_Source);
 }

@@ -17,6 +17,7 @@ class AudioSourceComponent;
 class SoundManager : public vq::Component {
 public:
     static constexpr const char* Template_Path = "90_Common_Prefab/SoundManager";
+    static constexpr float Bed_Share = 0.5f;
 
     /// Placed from its template on first use and kept across scene loads.
     static SoundManager& i();
@@ -31,8 +32,8 @@ public:
     void Sound_EFF_Volume_Init(float _Sound_EFF_Volume);
     void Sound_BGM_Volume_Init(float _Sound_BGM_Volume);
     void SoundManager_Start() {}
-    /// A map's own sound: its ambience loops at the effect volume, its music bed at the music
-    /// volume, and both follow the volumes as they change until the map goes.
+    /// A map's own sound: its ambience loops at the effect volume, its music bed at a share of
+    /// the music volume (under the fight), and both follow the volumes until the map goes.
     void Map_Sound_Play(vq::AudioSourceComponent* Ambience_Source, int Ambience_Sound, vq::AudioSourceComponent* Bed_Source,
                         int Bed_Sound);
 

@@ -111,8 +111,8 @@ KindLevel LevelOf(SoundKind kind) {
         case SoundKind::Interface: return {0.1f, 0.5f};
         case SoundKind::Music: return {0.12f, 0.5f};
         case SoundKind::Ambience: return {0.05f, 0.3f};
-        case SoundKind::Shot: return {0.32f, 0.95f};
-        case SoundKind::Voice: return {0.05f, 0.3f};
+        case SoundKind::Shot: return {0.32f, 0.9f};
+        case SoundKind::Voice: return {0.08f, 0.4f};
         case SoundKind::Footstep: return {0.04f, 0.3f};
         case SoundKind::Effect: return {0.1f, 0.6f};
         case SoundKind::Explosion: return {0.35f, 0.95f};
@@ -155,6 +155,13 @@ float Loudness(const Signal& sound) {
 
 Signal RenderSound(const SoundEntry& entry) {
     Signal sound = entry.make();
+    // Shots and blasts are driven into a soft clip, as recorded ones are: the crack keeps its
+    // edge and the body comes up, so they sound loud without a higher peak.
+    if (entry.kind == SoundKind::Shot || entry.kind == SoundKind::Explosion) {
+        ScaleToPeak(sound, 1.0f);
+        const float drive = std::tanh(2.5f);
+        for (float& sample : sound) sample = std::tanh(2.5f * sample) / drive;
+    }
     const KindLevel level = LevelOf(entry.kind);
     const float loudness = Loudness(sound);
     if (loudness > 0.0f) {

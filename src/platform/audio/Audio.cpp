@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,14 @@
 namespace vq {
 namespace {
 
+// The whole mix over the classes' levels (bench_sound_mix): loud enough to play at the
+// volume of other games, with the limiter catching what a big fight adds on top.
+constexpr float kMasterGain = 2.0f;
+// OpenAL mixes into floats and limits them to full scale; the last stage sets the mix 1 dB
+// under it, so no sample that leaves the game is ever at full scale.
+constexpr float kCeiling = 0.891f;
+constexpr int kDeviceFrames = 1024;
+
 struct State {
     bool initialized = false;
     bool silent = true;
@@ -28,8 +37,11 @@ struct State {
     double gameTime = 0;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    bool loopback = false;
+    bool capturing = false;  // rendered by game time, not by a sound card
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+    SDL_AudioDeviceID output = 0;
+    std::vector<float> deviceMix;  // the sound card's thread only
+    std::vector<float> captureMix;
     std::uint64_t renderedFrames = 0;
     std::unique_ptr<WavCapture> capture;
     std::vector<std::int16_t> captured;
@@ -68,6 +80,7 @@ bool CreateContext(State& s, ALCint format[], int formatCount) {
         return false;
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, kMasterGain);
     alDopplerFactor(0.0f);
     s.hasEfx = alcIsExtensionPresent(s.device, "ALC_EXT_EFX") == ALC_TRUE;
     if (s.hasEfx) {
@@ -87,30 +100,66 @@ bool CreateContext(State& s, ALCint format[], int formatCount) {
     return true;
 }
 
-bool OpenDevice(State& s) {
-    s.device = alcOpenDevice(nullptr);
-    if (!s.device) return false;
-    if (CreateContext(s, nullptr, 0)) return true;
-    alcCloseDevice(s.device);
-    s.device = nullptr;
-    return false;
-}
-
+// OpenAL renders on demand into floats, for the sound card (SDL pulls it) or a capture.
 bool OpenLoopback(State& s) {
     auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     s.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!open || !s.renderSamples) return false;
     s.device = open(nullptr);
     if (!s.device) return false;
-    ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                       ALC_FREQUENCY, Audio::kCaptureRate};
-    if (CreateContext(s, format, 6)) {
-        s.loopback = true;
-        return true;
-    }
+    ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                       ALC_FREQUENCY, Audio::kMixRate};
+    if (CreateContext(s, format, 6)) return true;
     alcCloseDevice(s.device);
     s.device = nullptr;
     return false;
+}
+
+void CloseLoopback(State& s) {
+    if (!s.device) return;
+    voices::Close();
+    AudioClip::ReleaseAllBuffers();
+    alcMakeContextCurrent(nullptr);
+    if (s.context) alcDestroyContext(s.context);
+    alcCloseDevice(s.device);
+    s.device = nullptr;
+    s.context = nullptr;
+}
+
+// The last stage: the limited float mix, under the ceiling, as 16-bit samples.
+void Render(State& s, std::vector<float>& mix, std::int16_t* out, std::size_t frames) {
+    mix.resize(frames * 2);
+    s.renderSamples(s.device, mix.data(), static_cast<ALCsizei>(frames));
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i], -1.0f, 1.0f) * kCeiling * 32767.0f));
+}
+
+void FeedSoundCard(void* user, Uint8* stream, int bytes) {
+    State& s = *static_cast<State*>(user);
+    Render(s, s.deviceMix, reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 4);
+}
+
+bool OpenSoundCard(State& s) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!OpenLoopback(s)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = Audio::kMixRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kDeviceFrames;
+    want.callback = FeedSoundCard;
+    want.userdata = &s;
+    s.deviceMix.reserve(kDeviceFrames * 4);
+    s.output = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (s.output == 0) {
+        CloseLoopback(s);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
 }
 
 void Started(State& s) {
@@ -125,16 +174,16 @@ void Started(State& s) {
 
 // The samples of the game time passed since the last render.
 void RenderCapture(State& s) {
-    const auto due = static_cast<std::uint64_t>(std::floor(s.gameTime * Audio::kCaptureRate));
+    const auto due = static_cast<std::uint64_t>(std::floor(s.gameTime * Audio::kMixRate));
     if (due <= s.renderedFrames) return;
-    const auto frames = static_cast<ALCsizei>(due - s.renderedFrames);
+    const auto frames = static_cast<std::size_t>(due - s.renderedFrames);
     const std::size_t first = s.captured.size();
-    s.captured.resize(first + static_cast<std::size_t>(frames) * 2);
-    s.renderSamples(s.device, s.captured.data() + first, frames);
+    s.captured.resize(first + frames * 2);
+    Render(s, s.captureMix, s.captured.data() + first, frames);
     if (s.capture) s.capture->Append(s.captured.data() + first, static_cast<std::size_t>(frames) * 2);
     s.renderedFrames = due;
     // Without a reader in the game, keep only what the file has not yet taken.
-    if (s.capture && s.captured.size() > 8u * Audio::kCaptureRate) s.captured.clear();
+    if (s.capture && s.captured.size() > 8u * Audio::kMixRate) s.captured.clear();
 }
 
 }  // namespace
@@ -146,12 +195,13 @@ void Audio::Init(bool headless) {
         InitCapture(file);
         return;
     }
-    if (!headless && OpenDevice(s)) {
+    if (!headless && OpenSoundCard(s)) {
         Started(s);
+        SDL_PauseAudioDevice(s.output, 0);
         return;
     }
     if (!headless && !s.reportedNoDevice) {
-        log::Error("no sound device (OpenAL found no output); the game stays silent");
+        log::Error(std::string("no sound device (") + SDL_GetError() + "); the game stays silent");
         s.reportedNoDevice = true;
     }
     s.silent = true;
@@ -169,8 +219,9 @@ void Audio::InitCapture(const std::string& wavPath) {
         return;
     }
     s.captured.clear();
+    s.capturing = true;
     if (!wavPath.empty()) {
-        s.capture = std::make_unique<WavCapture>(wavPath, kCaptureRate, 2);
+        s.capture = std::make_unique<WavCapture>(wavPath, kMixRate, 2);
         if (!s.capture->Ok()) {
             log::Error("cannot write the sound capture " + wavPath);
             s.capture.reset();
@@ -184,17 +235,15 @@ void Audio::InitCapture(const std::string& wavPath) {
 void Audio::Shutdown() {
     State& s = S();
     if (!s.initialized) return;
-    if (s.device) {
-        voices::Close();
-        AudioClip::ReleaseAllBuffers();
-        alcMakeContextCurrent(nullptr);
-        if (s.context) alcDestroyContext(s.context);
-        alcCloseDevice(s.device);
+    if (s.output) {
+        SDL_CloseAudioDevice(s.output);
+        s.output = 0;
+        CloseLoopback(s);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    CloseLoopback(s);
     s.capture.reset();
-    s.device = nullptr;
-    s.context = nullptr;
-    s.loopback = false;
+    s.capturing = false;
     s.hasEfx = false;
     s.silent = true;
     s.initialized = false;
@@ -219,7 +268,7 @@ void Audio::Update(float dt) {
     s.gameTime += std::max(0.0f, dt);
     if (s.silent) return;
     voices::Update(dt);
-    if (s.loopback) RenderCapture(s);
+    if (s.capturing) RenderCapture(s);
 }
 
 std::vector<std::int16_t> Audio::TakeCaptured() {
@@ -234,7 +283,7 @@ bool IsOpen() { return S().initialized && !S().silent; }
 bool IsSilent() { return S().silent; }
 
 double Now() {
-    if (S().silent || S().loopback) return S().gameTime;
+    if (S().silent || S().capturing) return S().gameTime;
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The sound system, on OpenAL Soft. With a window it plays on the sound device; headless, or
-// when no device exists, it is silent, but clips still load and sources keep their state
-// (what plays and for how long) by the game time passed to Update.
+// The sound system: OpenAL Soft mixes, SDL plays the mix on the sound card. With a window it
+// plays; headless, or when no sound card exists, it is silent, but clips still load and
+// sources keep their state (what plays and for how long) by the game time passed to Update.
 //
 // Sources placed in the scene are heard from where they are: panned and attenuated from the
-// listener (the active camera), and duller far away. The mix has a limiter, each sound class
-// its own level (SoundClass.h), and music and ambience duck under explosions.
+// listener (the active camera), and duller far away. The mix has a limiter and leaves the game
+// 1 dB under full scale; each sound class has its own level (SoundClass.h), and music and
+// ambience duck under explosions.
 //
 // Settings: "sound.hrtf" (true: binaural rendering for headphones; off by default),
 // "sound.capture" (a WAV file: the mix is rendered by game time into it instead of a device,
@@ -27,7 +28,7 @@ public:
     /// Shutdown does nothing.
     static void Init(bool headless);
     /// Renders the mix by game time into memory (and into `wavPath` unless empty), as the
-    /// game would play it: 44.1 kHz stereo, 16 bits.
+    /// sound card would get it: 44.1 kHz stereo, 16 bits.
     static void InitCapture(const std::string& wavPath);
     /// Closes sound (tests; the game keeps it to the end); a capture file is finished.
     static void Shutdown();
@@ -43,7 +44,8 @@ public:
     /// Interleaved left/right samples rendered since the last call (capture only; with a file,
     /// only the last few seconds are kept).
     static std::vector<std::int16_t> TakeCaptured();
-    static constexpr int kCaptureRate = 44100;
+    /// The mix: this many stereo frames a second.
+    static constexpr int kMixRate = 44100;
 };
 
 }  // namespace vq

@@ -20,8 +20,8 @@ namespace {
 constexpr int kSources = 96;
 constexpr int kStreamBuffers = 4;
 constexpr double kStreamBufferSeconds = 0.5;
-// Full level up to this distance, then 1/distance (20 m is 20 dB under 2 m), silent past 60 m.
-constexpr float kReferenceDistance = 2.0f;
+// Full level up to this distance, then 1/distance (20 m is 16.5 dB under 3 m), no fainter past 60 m.
+constexpr float kReferenceDistance = 3.0f;
 constexpr float kMaxDistance = 60.0f;
 // Music and ambience under an explosion: down to this share at once, back over kDuckRecovery s.
 constexpr float kDuckDepth = 0.35f;

@@ -5,17 +5,18 @@
 namespace vq {
 namespace {
 
-// Shots lead, voices sit under them and over the steps, the beds lie low: the levels the mix
-// was tuned by (bench_sound_mix) so a full fight peaks near -3 dB before the limiter.
+// On top of each sound's own level (set when it is made, tools/sound_synth): tuned with
+// bench_sound_mix so the player's shots lead, the zombies' voices sit some 6 dB under them,
+// steps and the beds lie low, and a fight leans on the limiter only at its loudest moments.
 constexpr std::array<SoundClassRule, kSoundClassCount> kRules{{
-    {"interface", 0.55f, 8, 0.0f, 0.0f},
-    {"music", 0.4f, 4, 0.0f, 0.0f},
-    {"ambience", 0.3f, 4, 0.0f, 0.0f},
-    {"shot", 0.6f, 10, 0.02f, 0.0f},
-    {"voice", 0.4f, 8, 0.04f, 1.5f},
-    {"footstep", 0.3f, 8, 0.06f, 0.0f},
-    {"effect", 0.45f, 16, 0.04f, 0.0f},
-    {"explosion", 0.75f, 3, 0.03f, 0.0f},
+    {"interface", 0.8f, 8, 0.0f, 0.0f},
+    {"music", 0.6f, 4, 0.0f, 0.0f},
+    {"ambience", 0.5f, 4, 0.0f, 0.0f},
+    {"shot", 0.4f, 10, 0.02f, 0.0f},
+    {"voice", 1.0f, 8, 0.04f, 1.5f},
+    {"footstep", 0.5f, 8, 0.06f, 0.0f},
+    {"effect", 0.8f, 16, 0.04f, 0.0f},
+    {"explosion", 0.45f, 3, 0.03f, 0.0f},
 }};
 
 }  // namespace

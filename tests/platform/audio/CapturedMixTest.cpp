@@ -118,8 +118,7 @@ TEST_F(CapturedMix, ACrowdOfLoudSoundsNeverReachesFullScale) {
     Run(1.0f);
     const std::vector<std::int16_t> heard = Audio::TakeCaptured();
     EXPECT_GT(test::PeakOf(heard), 16000) << "the crowd is loud";
-    // Without the limiter a quarter of these samples clip; with it they bend at its ceiling.
-    EXPECT_LE(test::FullScaleSamples(heard), heard.size() / 10000);
+    EXPECT_EQ(test::FullScaleSamples(heard), 0u) << "the limiter holds it under full scale";
 }
 
 TEST_F(CapturedMix, MusicDucksUnderAnExplosionAndComesBack) {
@@ -156,9 +155,9 @@ TEST_F(CapturedMix, ALongClipStreamsThroughItsLoopWithoutAGap) {
     EXPECT_TRUE(music.IsPlaying());
     const std::vector<std::int16_t> heard = Audio::TakeCaptured();
     // Every 50 ms of two passes and the wrap between them carries the tone.
-    const std::size_t window = Audio::kCaptureRate / 20;
+    const std::size_t window = Audio::kMixRate / 20;
     for (std::size_t from = 0; from + window < heard.size() / 2; from += window)
-        ASSERT_GT(test::MixDb(heard, from, from + window), -30.0) << "a gap at " << static_cast<double>(from) / Audio::kCaptureRate << " s";
+        ASSERT_GT(test::MixDb(heard, from, from + window), -30.0) << "a gap at " << static_cast<double>(from) / Audio::kMixRate << " s";
     music.SetLoop(false);
     Run(song->Length() + 1.0f);
     EXPECT_FALSE(music.IsPlaying()) << "the loop ended with its pass";
@@ -219,7 +218,7 @@ TEST_F(CapturedMix, ACaptureFileHoldsWhatWasRendered) {
     std::optional<WavFormat> format = ReadWavHeader(file, nullptr);
     ASSERT_TRUE(format.has_value());
     EXPECT_EQ(format->channels, 2);
-    EXPECT_EQ(format->rate, Audio::kCaptureRate);
+    EXPECT_EQ(format->rate, Audio::kMixRate);
     EXPECT_NEAR(format->Seconds(), 1.0, 0.03);
 }
 

@@ -1,5 +1,6 @@
-// The real device path, in a test program of its own: OpenAL reads its configuration once a
-// process, so each case runs in a child process (with nothing of OpenAL started before it).
+// The sound card's path, through SDL's drivers: none at all, and the "disk" driver that writes
+// what a sound card would play into a file in real time. Each case runs in a child process
+// with the environment it needs.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,12 +8,12 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/WavReader.h"
 #include "platform/prefs/ScratchFolder.h"
 #include "support/SoundMeasure.h"
 
@@ -43,7 +44,7 @@ bool FallsQuiet(const AudioSource& source, double limit) {
 TEST(SoundDevice, WithoutADeviceTheGameStaysSilentTimedAndSaysSoOnce) {
     test::ScratchFolder folder;
     const int status = InChild([&folder] {
-        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         test::LogRecord log;
         for (int run = 0; run < 2; ++run) {
             Audio::Init(false);
@@ -64,23 +65,28 @@ TEST(SoundDevice, WithoutADeviceTheGameStaysSilentTimedAndSaysSoOnce) {
     EXPECT_EQ(status, 0);
 }
 
-// OpenAL Soft's wave writer stands for a sound card: the sounds go out in real time.
-TEST(SoundDevice, SoundsPlayOnTheDeviceEndAndAreHeard) {
+TEST(SoundDevice, SoundsPlayOnTheCardEndAndAreHeardUnderFullScale) {
     test::ScratchFolder folder;
-    const std::string out = folder / "device.wav";
-    {
-        std::ofstream conf(folder / "alsoft.conf");
-        conf << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n[wave]\nfile = " << out << "\n";
-    }
-    const int status = InChild([&folder] {
-        setenv("ALSOFT_CONF", (folder / "alsoft.conf").c_str(), 1);
+    const std::string out = folder / "card.raw";
+    const int status = InChild([&folder, &out] {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
         Audio::Init(false);
         if (Audio::IsSilent()) return 1;
         test::WriteTone(folder / "t.wav", 0.3f);
+        test::WriteWav(folder / "loud.wav", 0.2f, [](std::uint32_t i) { return i % 20 < 10 ? 1.0 : -1.0; });
         test::WriteTone(folder / "loop.wav", 0.1f);
         AudioSource source, loop;
+        std::vector<std::unique_ptr<AudioSource>> loud;
+        source.SetSpatial(false);
         source.SetClip(AudioClip::LoadFile(folder / "t.wav"));
         source.Play();
+        for (int i = 0; i < 8; ++i) {
+            loud.push_back(std::make_unique<AudioSource>());
+            loud.back()->SetSpatial(false);
+            loud.back()->SetSoundClass(SoundClass::Explosion);
+            loud.back()->PlayOneShot(AudioClip::LoadFile(folder / "loud.wav"));
+        }
         if (!source.IsPlaying()) return 2;
         if (!FallsQuiet(source, 3.0)) return 3;
         loop.SetClip(AudioClip::LoadFile(folder / "loop.wav"));
@@ -93,11 +99,12 @@ TEST(SoundDevice, SoundsPlayOnTheDeviceEndAndAreHeard) {
         return 0;
     });
     ASSERT_EQ(status, 0);
-    std::string why;
-    std::optional<WavFormat> format = ReadWavHeader(out, &why);
-    ASSERT_TRUE(format.has_value()) << why;
     std::ifstream file(out, std::ios::binary);
-    std::vector<std::int16_t> samples = ReadWavFrames(file, *format, 0, format->frames);
-    ASSERT_EQ(format->channels, 2);
-    EXPECT_GT(test::MixDb(samples), -40.0) << "the tone reached the device";
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    ASSERT_GT(samples.size(), 44100u / 2);
+    EXPECT_GT(test::MixDb(samples), -40.0) << "the sounds reached the card";
+    EXPECT_GT(test::PeakOf(samples), 20000) << "the loud ones loudly";
+    EXPECT_EQ(test::FullScaleSamples(samples), 0u) << "and never at full scale";
 }
