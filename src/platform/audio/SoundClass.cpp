@@ -10,7 +10,7 @@ namespace {
 // steps and the beds lie low, and a fight leans on the limiter only at its loudest moments.
 constexpr std::array<SoundClassRule, kSoundClassCount> kRules{{
     {"interface", 0.8f, 8, 0.0f, 0.0f},
-    {"music", 0.6f, 4, 0.0f, 0.0f},
+    {"music", 1.0f, 4, 0.0f, 0.0f},
     {"ambience", 0.5f, 4, 0.0f, 0.0f},
     {"shot", 0.4f, 10, 0.02f, 0.0f},
     {"voice", 1.0f, 8, 0.04f, 1.5f},
