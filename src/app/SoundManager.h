@@ -17,7 +17,7 @@ class AudioSourceComponent;
 class SoundManager : public vq::Component {
 public:
     static constexpr const char* Template_Path = "90_Common_Prefab/SoundManager";
-    static constexpr float Bed_Share = 0.5f;
+    static constexpr float Bed_Share = 0.25f;
 
     /// Placed from its template on first use and kept across scene loads.
     static SoundManager& i();
