@@ -123,8 +123,9 @@ int main(int argc, char** argv) {
         render.SetUiPainter([&painter](vq::Renderer&) { painter.Paint(vq::UiSystem::Instance().drawList()); });
     }
 
-    // Frame order: sound clock, interface pointers, physics; after the updates navigation,
-    // animation and tweens; after the late updates the interface's draw list; then drawing.
+    // Frame order: interface pointers, physics; after the updates navigation, animation and
+    // tweens; after the late updates sound (listener, sources, clock) and the interface's draw
+    // list; then drawing.
     vq::Engine& engine = vq::Engine::Main();
     engine.AddFrameListener([](long) { vq::MainThreadQueue::Shared().Drain(); });
     std::signal(SIGINT, OnStopSignal);

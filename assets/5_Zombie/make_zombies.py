@@ -177,6 +177,13 @@ def controller():
 
 # The one event table every kind carries: the same clips at the same moments, each kind with its
 # own sounds. Shared clips hold one event per row, and each row's number means the same to all.
+def gait(kind):
+    """How the kind's steps sound: the crawler drags itself, the big ones stomp."""
+    if kind["leg"] < 0.6:
+        return "drag"
+    return "stomp" if kind["scale"] > 1.1 else "walk"
+
+
 def event_table(kind):
     rows = []
     for n in range(1, 7):
@@ -313,6 +320,7 @@ def zombie(n, k):
             {"type": "NavMeshAgent", "speed": k["speed"], "acceleration": 12, "radius": 0.35 * s, "height": 1.8 * s,
              "stoppingDistance": 0.2, "angularSpeed": 300},
             {"type": "AudioSource", "volume": 1},
+            {"type": "STEP_SOUND_Script", "Gait": gait(k), "Stride": round(1.1 * k["scale"], 2)},
             {"type": "ANIMATOR_EVENT_Script", "Ani_Play_Event": event_table(k)},
             stats,
         ],

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClass.h"
 #include "platform/components/AudioSourceComponent.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -47,6 +48,14 @@ void SoundManager::Load(const vq::Json& fields, const vq::LoadContext& context) 
     if (const vq::Json* list = fields.Find("Audio_Clip"); list && list->IsArray())
         for (const vq::Json& path : list->AsArray())
             Audio_Clip.push_back(path.IsString() ? vq::AudioClip::Load(path.AsString()) : nullptr);
+    // The class each sound is mixed in (its level, how many at once, whether it ducks music).
+    if (const vq::Json* classes = fields.Find("Audio_Class"); classes && classes->IsArray())
+        for (std::size_t n = 0; n < classes->Size() && n < Audio_Clip.size(); ++n) {
+            const std::string name = (*classes)[n].IsString() ? (*classes)[n].AsString() : "";
+            if (name.empty() || !Audio_Clip[n]) continue;
+            if (auto soundClass = vq::SoundClassNamed(name)) Audio_Clip[n]->SetClass(*soundClass);
+            else vq::log::Warning("SoundManager: sound " + std::to_string(n) + " has no class " + name);
+        }
     Sound_EFF_Volume = static_cast<float>(fields.Get("Sound_EFF_Volume", 1.0));
     Sound_BGM_Volume = static_cast<float>(fields.Get("Sound_BGM_Volume", 1.0));
 }
@@ -84,11 +93,23 @@ void SoundManager::Sound_Stop_Play(vq::AudioSourceComponent* Audio_Source) {
 void SoundManager::Sound_EFF_Volume_Init(float _Sound_EFF_Volume) {
     Sound_EFF_Volume = _Sound_EFF_Volume;
     if (Audio_Source_Effect) Audio_Source_Effect->SetVolume(Sound_EFF_Volume);
+    if (vq::AudioSourceComponent* ambience = Map_Ambience_Source.Get()) ambience->SetVolume(Sound_EFF_Volume);
 }
 
 void SoundManager::Sound_BGM_Volume_Init(float _Sound_BGM_Volume) {
     Sound_BGM_Volume = _Sound_BGM_Volume;
     if (Audio_Source_Loop) Audio_Source_Loop->SetVolume(Sound_BGM_Volume);
+    if (vq::AudioSourceComponent* bed = Map_Bed_Source.Get()) bed->SetVolume(Sound_BGM_Volume * Bed_Share);
+}
+
+void SoundManager::Map_Sound_Play(vq::AudioSourceComponent* Ambience_Source, int Ambience_Sound,
+                                  vq::AudioSourceComponent* Bed_Source, int Bed_Sound) {
+    Sound_Loop_Play(Ambience_Source, Ambience_Sound);
+    if (Ambience_Source) Ambience_Source->SetVolume(Sound_EFF_Volume);
+    Sound_Loop_Play(Bed_Source, Bed_Sound);
+    if (Bed_Source) Bed_Source->SetVolume(Sound_BGM_Volume * Bed_Share);
+    Map_Ambience_Source = vq::Ref<vq::AudioSourceComponent>(Ambience_Source);
+    Map_Bed_Source = vq::Ref<vq::AudioSourceComponent>(Bed_Source);
 }
 
 void Sound_Event::Awake() {

@@ -1,11 +1,13 @@
 #pragma once
 // The game's sound list and its two volumes. Effects play once on a source handed in (the
 // manager's own effect source for clicks, a zombie's own source for its cues), music loops on
-// one. Sound number 0 is silence and never played; 44 is the main-menu music.
+// one. Sound number 0 is silence and never played; 44 is the main-menu music. The template's
+// "Audio_Class" names the mix class of each number (SoundClass.h).
 #include <memory>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace vq {
 class AudioClip;
@@ -15,6 +17,7 @@ class AudioSourceComponent;
 class SoundManager : public vq::Component {
 public:
     static constexpr const char* Template_Path = "90_Common_Prefab/SoundManager";
+    static constexpr float Bed_Share = 0.25f;
 
     /// Placed from its template on first use and kept across scene loads.
     static SoundManager& i();
@@ -29,6 +32,10 @@ public:
     void Sound_EFF_Volume_Init(float _Sound_EFF_Volume);
     void Sound_BGM_Volume_Init(float _Sound_BGM_Volume);
     void SoundManager_Start() {}
+    /// A map's own sound: its ambience loops at the effect volume, its music bed at a share of
+    /// the music volume (under the fight), and both follow the volumes until the map goes.
+    void Map_Sound_Play(vq::AudioSourceComponent* Ambience_Source, int Ambience_Sound, vq::AudioSourceComponent* Bed_Source,
+                        int Bed_Sound);
 
     vq::AudioSourceComponent* Audio_Source_Effect = nullptr;
     vq::AudioSourceComponent* Audio_Source_Loop = nullptr;
@@ -37,6 +44,9 @@ public:
     float Sound_BGM_Volume = 1;
 
 private:
+    vq::Ref<vq::AudioSourceComponent> Map_Ambience_Source;
+    vq::Ref<vq::AudioSourceComponent> Map_Bed_Source;
+
     /// The listed clip, or null (with a warning for a number off the list) for silence.
     std::shared_ptr<vq::AudioClip> Clip_Of(int Sound_Index) const;
 };

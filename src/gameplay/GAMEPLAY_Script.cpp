@@ -6,6 +6,7 @@
 #include "app/CHEAT_Script.h"
 #include "app/DEFINE_Script.h"
 #include "app/Link_Script.h"
+#include "app/SoundManager.h"
 #include "data/ALLDATA.h"
 #include "data/SAVE_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
@@ -30,6 +31,13 @@
 VQ_REGISTER_COMPONENT(GAMEPLAY_Script);
 
 namespace {
+
+// Stings of the stage's turns (assets/sounds/INDEX.md), on the interface's source.
+constexpr int Stage_Start_Sound = 13;
+constexpr int Stage_Clear_Sound = 11;
+constexpr int Game_Over_Sound = 12;
+
+void Sting(int Sound_Index) { SoundManager::i().Sound_One_Play(SoundManager::i().Audio_Source_Effect, Sound_Index); }
 
 GAMEPLAY_Script* Playing = nullptr;
 // The stage this scene plays, kept for the exit report: the hub may be gone by then.
@@ -132,6 +140,7 @@ void GAMEPLAY_Script::GamePlay_Operation() {
     case GAME_STATE::GAME_READY_INIT:
         Ready_Time = 0;
         if (GamePlay_UI_Script) GamePlay_UI_Script->Ready_Panel_View(true);
+        Sting(Stage_Start_Sound);
         GamePlay_State = GAME_STATE::GAME_READY;
         break;
     case GAME_STATE::GAME_READY:
@@ -174,6 +183,7 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_PLAY;
         break;
     case GAME_STATE::GAME_CLEAR_INIT:
+        Sting(Stage_Clear_Sound);
         Clear_Events_Send();
         if (GamePlay_UI_Script) GamePlay_UI_Script->Clear_Panel_View(true);
         Stage_Mode_Clear_Reward_Init();
@@ -202,6 +212,7 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         if (GamePlay_UI_Script) GamePlay_UI_Script->GameOver_Panel_View();
+        Sting(Game_Over_Sound);
         GamePlay_State = GAME_STATE::GAME_OVER;
         break;
     case GAME_STATE::SCENE_MOVE_AD_INIT:

@@ -42,19 +42,6 @@ constexpr std::array<Bar, 12> kSong{{
     {40, {56, 59, 64}, {71, 68}},
 }};
 
-// Runs an effect over the loop twice and keeps the second pass, so the echoes and the room of
-// the loop's end are already sounding at its start.
-template <typename Effect>
-Signal ApplyLooped(const Signal& loop, Effect effect) {
-    Signal out(loop.size());
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const float processed = effect.Process(loop[i]);
-            if (pass == 1) out[i] = processed;
-        }
-    return out;
-}
-
 // A soft sine lead with a gentle vibrato that grows after the attack.
 Signal MelodyNote(double hertz, double held) {
     const Adsr shape{0.12, 0.5, 0.7f, 0.7};

@@ -47,4 +47,17 @@ void Apply(Signal& signal, Effect&& effect) {
     Apply(signal, effect);
 }
 
+// Runs an effect over the loop twice and keeps the second pass, so the echoes and the room of
+// the loop's end are already sounding at its start.
+template <typename Effect>
+Signal ApplyLooped(const Signal& loop, Effect effect) {
+    Signal out(loop.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const float processed = effect.Process(loop[i]);
+            if (pass == 1) out[i] = processed;
+        }
+    return out;
+}
+
 }  // namespace vq::synth

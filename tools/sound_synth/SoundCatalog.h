@@ -9,7 +9,8 @@
 
 namespace vq::synth {
 
-enum class SoundKind { Silence, Interface, Shot, Weapon, Zombie, Player, Music };
+// The mix classes the game plays them in (its SoundClass), and silence.
+enum class SoundKind { Silence, Interface, Music, Ambience, Shot, Voice, Footstep, Effect, Explosion };
 
 struct SoundEntry {
     int number;
@@ -23,9 +24,18 @@ struct SoundEntry {
 /// All sounds, in number order from 0 with no gaps.
 std::span<const SoundEntry> SoundCatalog();
 
-/// The peak level of a kind: shots sit under the zombie cues so danger is heard first.
-float KindPeak(SoundKind kind);
+/// How loud a kind is made: its loudest tenth of a second at `loudness` RMS, its peak no
+/// higher than `peak`. Shots stand above the zombies' voices, steps and beds lie low.
+struct KindLevel {
+    float loudness;
+    float peak;
+};
+KindLevel LevelOf(SoundKind kind);
 std::string_view KindName(SoundKind kind);
+/// Music and ambience loop; everything else is played once.
+bool Loops(SoundKind kind);
+/// RMS of the loudest tenth of a second.
+float Loudness(const Signal& sound);
 
 /// The finished sound: synthesised, levelled for its kind and, unless it loops, faded to zero.
 Signal RenderSound(const SoundEntry& entry);

@@ -156,24 +156,27 @@ def rooftop():
     return props
 
 
+# Sound numbers (assets/sounds/INDEX.md): each map's ambience, the music bed of play under all of them.
+PLAY_MUSIC_BED = 77
+
 THEMES = {
-    1: {"title": "Night Street", "floor": [0.12, 0.12, 0.14, 1], "wall": [0.32, 0.26, 0.22, 1], "wall_height": 4,
+    1: {"sound": (72, "asphalt", "concrete"), "title": "Night Street", "floor": [0.12, 0.12, 0.14, 1], "wall": [0.32, 0.26, 0.22, 1], "wall_height": 4,
         "cover": [0.35, 0.3, 0.27, 1], "props": night_street, "sun": ([40, -30, 0], [0.55, 0.6, 0.9, 1], 0.35),
         "sky": [0.05, 0.07, 0.14, 1], "ambientSky": [0.14, 0.16, 0.26, 1], "ambientGround": [0.08, 0.07, 0.07, 1],
         "fog": ([0.1, 0.13, 0.24, 1], 8, 45)},
-    2: {"title": "Warehouse", "floor": [0.42, 0.42, 0.43, 1], "wall": [0.5, 0.5, 0.52, 1], "wall_height": 6,
+    2: {"sound": (73, "concrete", "metal"), "title": "Warehouse", "floor": [0.42, 0.42, 0.43, 1], "wall": [0.5, 0.5, 0.52, 1], "wall_height": 6,
         "cover": [0.38, 0.39, 0.42, 1], "props": warehouse, "sun": ([60, 20, 0], [1, 0.95, 0.85, 1], 0.6),
         "sky": [0.25, 0.26, 0.28, 1], "ambientSky": [0.35, 0.35, 0.36, 1], "ambientGround": [0.2, 0.2, 0.2, 1],
         "fog": ([0.3, 0.3, 0.31, 1], 15, 60)},
-    3: {"title": "Graveyard", "floor": [0.2, 0.27, 0.2, 1], "wall": [0.36, 0.38, 0.36, 1], "wall_height": 2.5,
+    3: {"sound": (74, "dirt", "concrete"), "title": "Graveyard", "floor": [0.2, 0.27, 0.2, 1], "wall": [0.36, 0.38, 0.36, 1], "wall_height": 2.5,
         "cover": [0.4, 0.42, 0.4, 1], "props": graveyard, "sun": ([35, 140, 0], [0.7, 0.85, 0.75, 1], 0.5),
         "sky": [0.09, 0.13, 0.12, 1], "ambientSky": [0.2, 0.26, 0.24, 1], "ambientGround": [0.08, 0.1, 0.08, 1],
         "fog": ([0.2, 0.27, 0.24, 1], 6, 40)},
-    4: {"title": "Laboratory", "floor": [0.78, 0.8, 0.82, 1], "wall": [0.88, 0.9, 0.92, 1], "wall_height": 6,
+    4: {"sound": (75, "tile", "metal"), "title": "Laboratory", "floor": [0.78, 0.8, 0.82, 1], "wall": [0.88, 0.9, 0.92, 1], "wall_height": 6,
         "cover": [0.2, 0.55, 0.56, 1], "props": laboratory, "sun": ([70, 0, 0], [0.9, 1, 1, 1], 0.7),
         "sky": [0.6, 0.7, 0.72, 1], "ambientSky": [0.55, 0.62, 0.64, 1], "ambientGround": [0.35, 0.4, 0.4, 1],
         "fog": ([0.6, 0.72, 0.74, 1], 18, 70)},
-    5: {"title": "Rooftop", "floor": [0.3, 0.27, 0.3, 1], "wall": [0.4, 0.33, 0.38, 1], "wall_height": 1.2,
+    5: {"sound": (76, "concrete", "metal"), "title": "Rooftop", "floor": [0.3, 0.27, 0.3, 1], "wall": [0.4, 0.33, 0.38, 1], "wall_height": 1.2,
         "cover": [0.42, 0.36, 0.42, 1], "props": rooftop, "sun": ([12, -60, 0], [1, 0.55, 0.4, 1], 0.8),
         "sky": [0.36, 0.2, 0.42, 1], "ambientSky": [0.4, 0.28, 0.45, 1], "ambientGround": [0.18, 0.12, 0.16, 1],
         "fog": ([0.5, 0.3, 0.45, 1], 20, 80)},
@@ -190,11 +193,24 @@ def player_object():
         # character controller is none, so a trigger box of the body's size goes with it.
         return {"name": "Player", "template": "3_Player_Prefab/Player", "position": PLAYER_START, "rotation": [0, 0, 0],
                 "children": [{"name": "Zombie_Target_Box", "tag": "Player", "components": [
-                    {"type": "BoxCollider", "size": [0.7, 1.8, 0.7], "isTrigger": True, "navigation": False}]}]}
+                    {"type": "BoxCollider", "size": [0.7, 1.8, 0.7], "isTrigger": True, "navigation": False}]},
+                    {"name": "Footsteps", "position": [0, -0.8, 0], "components": [
+                        {"type": "AudioSource", "class": "footstep"}, {"type": "STEP_SOUND_Script", "Stride": 1.6}]}]}
     # Until the player template exists: a stand-in with the eye camera where the player stands.
     return {"name": "Player", "position": PLAYER_START, "children": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0.6, 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.1, "far": 120}]}]}
+
+
+def map_sound(t):
+    """The map's ambience and music bed, heard from no place, and what its ground and walls are."""
+    ambience, ground, wall = t["sound"]
+    return {"name": "Map_Sound", "components": [{
+        "type": "MAP_SOUND_Script", "Ambience_Sound": ambience, "Bed_Sound": PLAY_MUSIC_BED,
+        "Ambience_Source": "Map_Sound/Ambience", "Bed_Source": "Map_Sound/Bed",
+        "Ground_Surface": ground, "Wall_Surface": wall}],
+        "children": [{"name": "Ambience", "components": [{"type": "AudioSource", "spatial": False, "class": "ambience"}]},
+                     {"name": "Bed", "components": [{"type": "AudioSource", "spatial": False, "class": "music"}]}]}
 
 
 def canvas():
@@ -217,6 +233,7 @@ def scene(index):
               for i, (x, z) in enumerate(SPAWNS)]
     objects.append({"name": "Respawn_Points", "children": spawns})
     objects.append(player_object())
+    objects.append(map_sound(t))
     objects.append({"name": "GamePlay", "components": [{
         "type": "GAMEPLAY_Script", "Screen_MAX_Zombie_Count": 10,
         "Respawn_Point_OJ": [f"Respawn_Points/Respawn_Point_{i + 1}" for i in range(len(SPAWNS))],

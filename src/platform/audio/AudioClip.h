@@ -1,18 +1,22 @@
 #pragma once
-// A decoded sound (WAV or OGG), shared by the sources that play it.
+// A sound from a WAV file, shared by the sources that play it. Loading reads the header only;
+// the samples are read at their own format when the clip is first played, and a long clip
+// (music, ambience) is streamed from its file instead.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-struct Mix_Chunk;
+#include "platform/audio/SoundClass.h"
+#include "platform/audio/WavReader.h"
 
 namespace vq {
 
 class AudioClip {
 public:
-    /// By resource path ("sounds/click"): the file as named, else with .wav, else with .ogg.
-    /// Nothing, with an error in the log, when it is missing, undecodable, or Audio is not
-    /// initialised.
+    /// By resource path ("sounds/click"): the file as named, else with .wav. Nothing, with an
+    /// error in the log, when it is missing, not a WAV we can play, or Audio is not initialised.
+    /// The same file gives the same clip while anyone holds it.
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
 
@@ -20,17 +24,34 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return path_; }
+    const std::string& Path() const { return path_; }
     /// Seconds.
-    float Length() const { return length_; }
+    float Length() const { return static_cast<float>(format_.Seconds()); }
+    const WavFormat& Format() const { return format_; }
+
+    /// The class it is mixed in when its source does not say (the sound list sets it).
+    std::optional<SoundClass> Class() const { return class_; }
+    void SetClass(SoundClass soundClass) { class_ = soundClass; }
+
+    /// Longer clips stream from their file.
+    static constexpr double kStreamFromSeconds = 8.0;
+    bool Streams() const { return format_.Seconds() >= kStreamFromSeconds; }
+
+    /// The device buffer, filled at first use; 0 when the samples cannot be read.
+    unsigned Buffer();
+    /// Every clip gives its device buffer back (the device is closing).
+    static void ReleaseAllBuffers();
+
 private:
-    friend class AudioSource;
+    AudioClip(std::string path, const WavFormat& format) : path_(std::move(path)), format_(format) {}
+    void ReleaseBuffer();
 
-    AudioClip(std::string name, Mix_Chunk* chunk, float length) : name_(std::move(name)), chunk_(chunk), length_(length) {}
-
-    std::string name_;
-    Mix_Chunk* chunk_;
-    float length_;
+    std::string path_;
+    WavFormat format_;
+    std::optional<SoundClass> class_;
+    unsigned buffer_ = 0;
+    bool unreadable_ = false;
 };
 
 }  // namespace vq

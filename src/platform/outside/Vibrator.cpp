@@ -13,19 +13,27 @@ namespace {
 
 constexpr std::int64_t kLongestMs = 10000;
 
-// The first rumble device found, opened once and kept for the run.
+// The first rumble device found, kept while it stays plugged in; a pad plugged in later (or
+// again) is found at the next rumble.
 struct Rumble {
     bool searched = false;
+    int joysticksSeen = -1;
     SDL_GameController* controller = nullptr;
     SDL_Haptic* haptic = nullptr;
 
     void Search() {
-        searched = true;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
+        if (controller && !SDL_GameControllerGetAttached(controller)) {
+            SDL_GameControllerClose(controller);
+            controller = nullptr;
+        }
+        if (!searched && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) != 0) {
             log::Info(std::string("vibration: no rumble devices: ") + SDL_GetError());
+            searched = true;
             return;
         }
-        for (int i = 0; i < SDL_NumJoysticks() && !controller; ++i) {
+        searched = true;
+        joysticksSeen = SDL_NumJoysticks();
+        for (int i = 0; i < joysticksSeen && !controller; ++i) {
             if (SDL_IsGameController(i)) controller = SDL_GameControllerOpen(i);
         }
         if (controller || SDL_NumHaptics() < 1) return;
@@ -37,7 +45,9 @@ struct Rumble {
     }
 
     bool Play(std::int64_t ms) {
-        if (!searched) Search();
+        if (!searched || (controller && !SDL_GameControllerGetAttached(controller)) ||
+            (!controller && !haptic && SDL_NumJoysticks() != joysticksSeen))
+            Search();
         const auto length = static_cast<Uint32>(ms);
         if (controller && SDL_GameControllerRumble(controller, 0xc000, 0xc000, length) == 0) return true;
         return haptic && SDL_HapticRumblePlay(haptic, 0.75f, length) == 0;

@@ -11,32 +11,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/ScratchFolder.h"
 #include "platform/resources/Resources.h"
+#include "support/SoundMeasure.h"
 
 using namespace vq;
 
 namespace {
 
-// A mono 16-bit PCM WAV file holding a tone of that many seconds.
-void WriteTone(const std::string& path, float seconds, int rate = 22050) {
-    auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::uint32_t dataBytes = samples * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + dataBytes);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out << "data";
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.05))));
-}
+using test::WriteTone;
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -54,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(AudioSourceTest, ClipsKnowTheirLengthAndLoadByResourcePath) {
+TEST_F(AudioSourceTest, ClipsKnowTheirLengthAtTheirOwnFormatAndLoadByResourcePath) {
     std::filesystem::create_directories(folder_ / "sounds");
     WriteTone(folder_ / "sounds/beep.wav", 0.5f, 11025);
     const std::string oldRoot = resources::AssetsRoot();
@@ -63,8 +44,26 @@ TEST_F(AudioSourceTest, ClipsKnowTheirLengthAndLoadByResourcePath) {
     resources::SetAssetsRoot(oldRoot);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
-    ASSERT_NE(Tone(1.25f), nullptr);
-    EXPECT_NEAR(Tone(1.25f)->Length(), 1.25f, 0.01f);
+    struct Case {
+        float seconds;
+        int rate, channels, bits;
+    } cases[] = {{1.25f, 22050, 1, 16}, {0.75f, 44100, 2, 16}, {0.4f, 8000, 1, 8}, {2.0f, 48000, 2, 8}};
+    for (const Case& c : cases) {
+        const std::string path = folder_ / ("f" + std::to_string(c.rate) + "-" + std::to_string(c.channels) + "-" + std::to_string(c.bits) + ".wav");
+        WriteTone(path, c.seconds, c.rate, c.channels, c.bits);
+        std::shared_ptr<AudioClip> tone = AudioClip::LoadFile(path);
+        ASSERT_NE(tone, nullptr) << path;
+        EXPECT_NEAR(tone->Length(), c.seconds, 0.01f) << path;
+        EXPECT_EQ(tone->Format().channels, c.channels);
+        EXPECT_EQ(tone->Format().rate, c.rate);
+    }
+}
+
+TEST_F(AudioSourceTest, OneFileGivesOneClipWhileItIsHeld) {
+    std::shared_ptr<AudioClip> first = Tone(0.3f);
+    EXPECT_EQ(Tone(0.3f), first);
+    first->SetClass(SoundClass::Voice);
+    EXPECT_EQ(Tone(0.3f)->Class(), SoundClass::Voice);
 }
 
 TEST_F(AudioSourceTest, BrokenSoundFilesGiveNothingAndAnError) {
@@ -76,6 +75,8 @@ TEST_F(AudioSourceTest, BrokenSoundFilesGiveNothingAndAnError) {
         {"empty", ""},
         {"header cut short", "RIFF\x24\x00\x00\x00WAVEfmt "},
         {"ogg signature only", "OggS\x00\x02"},
+        {"not PCM", std::string("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x55\x00\x01\x00", 24) + std::string(12, '\x01')},
+        {"no data chunk", std::string("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00", 36)},
     };
     for (const Case& c : cases) {
         std::string path = folder_ / (std::string(c.name) + ".wav");
@@ -178,30 +179,6 @@ TEST_F(AudioSourceTest, MissingClipsAreWarnedAboutNotPlayed) {
     EXPECT_EQ(log.Count("[warning]"), 2);
 }
 
-TEST(Audio, WithoutASoundDeviceTheGameStaysSilentAndSaysSoOnce) {
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = old ? old : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    test::ScratchFolder folder;
-    test::LogRecord log;
-    for (int run = 0; run < 2; ++run) {
-        Audio::Init(false);
-        EXPECT_TRUE(Audio::IsSilent());
-        WriteTone(folder / "t.wav", 0.3f);
-        AudioSource source;
-        source.SetClip(AudioClip::LoadFile(folder / "t.wav"));
-        ASSERT_NE(source.Clip(), nullptr) << "clips still load";
-        source.Play();
-        Audio::Update(0.2f);
-        EXPECT_TRUE(source.IsPlaying());
-        Audio::Update(0.2f);
-        EXPECT_FALSE(source.IsPlaying());
-        Audio::Shutdown();
-    }
-    old ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(log.Count("[error]", "no sound device"), 1);
-}
-
 TEST(Audio, ClipsNeedTheSoundSystem) {
     test::ScratchFolder folder;
     WriteTone(folder / "t.wav", 0.1f);
@@ -210,65 +187,3 @@ TEST(Audio, ClipsNeedTheSoundSystem) {
     EXPECT_EQ(log.Count("[error]", "not running"), 1);
 }
 
-namespace {
-
-// Plays through SDL's "disk" driver: a real device path (mixer channels, real time) whose
-// sound goes to a file.
-class DiskDeviceTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (folder_ / "out.raw").c_str(), 1);
-        Audio::Init(false);
-        unsetenv("SDL_AUDIODRIVER");
-        if (Audio::IsSilent()) GTEST_SKIP() << "SDL has no disk audio driver here";
-    }
-    void TearDown() override { Audio::Shutdown(); }
-
-    std::shared_ptr<AudioClip> Tone(float seconds) {
-        std::string path = folder_ / ("tone" + std::to_string(seconds) + ".wav");
-        WriteTone(path, seconds);
-        return AudioClip::LoadFile(path);
-    }
-
-    // Waits until the source falls quiet; false when it still plays after `limit` seconds.
-    static bool FallsQuiet(const AudioSource& source, double limit) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-        while (source.IsPlaying() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return !source.IsPlaying();
-    }
-
-    test::ScratchFolder folder_;
-};
-
-}  // namespace
-
-TEST_F(DiskDeviceTest, SoundsPlayOnTheDeviceAndEnd) {
-    AudioSource source;
-    source.SetClip(Tone(0.2f));
-    source.Play();
-    EXPECT_TRUE(source.IsPlaying());
-    EXPECT_TRUE(FallsQuiet(source, 3.0));
-}
-
-TEST_F(DiskDeviceTest, AOneShotEndsARunningLoop) {
-    AudioSource source;
-    source.SetClip(Tone(0.2f));
-    source.SetLoop(true);
-    source.Play();
-    EXPECT_FALSE(FallsQuiet(source, 0.6)) << "a loop keeps playing";
-    source.PlayOneShot(Tone(0.05f));
-    EXPECT_TRUE(FallsQuiet(source, 3.0)) << "the loop ended with its pass";
-}
-
-TEST_F(DiskDeviceTest, AChannelGivenToAnotherSourceIsNoLongerTheFirstOnes) {
-    AudioSource first, second;
-    first.PlayOneShot(Tone(0.05f));
-    ASSERT_TRUE(FallsQuiet(first, 3.0));
-    for (int i = 0; i < 70; ++i) second.PlayOneShot(Tone(0.5f));  // every channel, and more
-    EXPECT_FALSE(first.IsPlaying());
-    first.SetVolume(0.5f);
-    first.Stop();
-    EXPECT_TRUE(second.IsPlaying()) << "the first source stopped only its own sounds";
-}

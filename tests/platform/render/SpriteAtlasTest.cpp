@@ -57,7 +57,9 @@ class SpriteAtlasFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot_ = resources::AssetsRoot();
-        root_ = std::filesystem::path(VQ_TEST_BINARY_DIR) / "atlas-assets";
+        // A folder per test: CTest runs the two at once.
+        root_ = std::filesystem::path(VQ_TEST_BINARY_DIR) /
+                ("atlas-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(root_ / "100_Image");
         resources::SetAssetsRoot(root_.string());
         log::SetTestSink([](std::string_view line, void* self) { static_cast<SpriteAtlasFiles*>(self)->log_ += line; },

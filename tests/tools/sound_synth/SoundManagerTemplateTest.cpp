@@ -27,8 +27,14 @@ TEST(SoundManagerTemplateTest, ListsEveryNumberedSoundAndItsTwoSources) {
     EXPECT_EQ(manager["type"].AsString(), "SoundManager");
     const Json& clips = manager["Audio_Clip"];
     ASSERT_EQ(clips.Size(), SoundCatalog().size());
-    for (const SoundEntry& entry : SoundCatalog())
-        EXPECT_EQ(clips[static_cast<std::size_t>(entry.number)].AsString(), "sounds/" + std::to_string(entry.number));
+    const Json& classes = manager["Audio_Class"];
+    ASSERT_EQ(classes.Size(), SoundCatalog().size());
+    for (const SoundEntry& entry : SoundCatalog()) {
+        const auto n = static_cast<std::size_t>(entry.number);
+        EXPECT_EQ(clips[n].AsString(), "sounds/" + std::to_string(entry.number));
+        // Each sound is mixed in the class it was levelled for; silence in none.
+        EXPECT_EQ(classes[n].AsString(), entry.kind == SoundKind::Silence ? "" : std::string(KindName(entry.kind))) << entry.number;
+    }
     EXPECT_EQ(manager.Get("Sound_EFF_Volume", -1.0f), 1.0f);
     EXPECT_EQ(manager.Get("Sound_BGM_Volume", -1.0f), 1.0f);
 
@@ -43,6 +49,7 @@ TEST(SoundManagerTemplateTest, ListsEveryNumberedSoundAndItsTwoSources) {
         const Json& audio = (*child)["components"][0];
         EXPECT_EQ(audio["type"].AsString(), "AudioSource");
         EXPECT_EQ(audio.Get("loop", !source.loops), source.loops);
+        EXPECT_FALSE(audio.Get("spatial", true)) << "heard from no place";
     }
 }
 

@@ -46,6 +46,12 @@ std::size_t PeakIndex(const Signal& sound) {
         sound.begin());
 }
 
+double RmsStep(const Signal& sound) {
+    double sum = 0.0;
+    for (std::size_t i = 1; i < sound.size(); ++i) sum += static_cast<double>(sound[i] - sound[i - 1]) * (sound[i] - sound[i - 1]);
+    return sound.size() > 1 ? std::sqrt(sum / static_cast<double>(sound.size() - 1)) : 0.0;
+}
+
 float LargestStep(const Signal& sound) {
     float largest = 0.0f;
     for (std::size_t i = 1; i < sound.size(); ++i) largest = std::max(largest, std::fabs(sound[i] - sound[i - 1]));
@@ -65,7 +71,6 @@ TEST(SoundCatalogTest, NumbersRunFromZeroWithSilenceFirstAndMenuMusicAt44) {
     for (std::size_t i = 0; i < catalog.size(); ++i) EXPECT_EQ(catalog[i].number, static_cast<int>(i));
     EXPECT_EQ(catalog[0].kind, SoundKind::Silence);
     EXPECT_EQ(catalog[44].kind, SoundKind::Music);
-    EXPECT_EQ(EntriesOf(SoundKind::Music).size(), 1u);
     EXPECT_EQ(EntriesOf(SoundKind::Silence).size(), 1u);
 }
 
@@ -108,7 +113,7 @@ TEST(SoundSynthTest, EverySoundLastsAboutAsLongAsListedWithoutDeadAir) {
 
 TEST(SoundSynthTest, OneShotsEndAtRest) {
     for (const SoundEntry& entry : SoundCatalog()) {
-        if (entry.kind == SoundKind::Music) continue;
+        if (Loops(entry.kind)) continue;
         SCOPED_TRACE(Describe(entry));
         EXPECT_LT(std::fabs(Rendered()[static_cast<std::size_t>(entry.number)].back()), 1e-3f);
     }
@@ -155,27 +160,47 @@ TEST(SoundSynthTest, ShotsSoundDifferentPerWeaponClass) {
         }
 }
 
-TEST(SoundSynthTest, ShotsSitUnderTheZombieCues) {
-    float loudestShot = 0.0f;
-    for (const SoundEntry* shot : EntriesOf(SoundKind::Shot))
-        loudestShot = std::max(loudestShot, Peak(Rendered()[static_cast<std::size_t>(shot->number)]));
-    for (const SoundEntry* cue : EntriesOf(SoundKind::Zombie)) {
-        SCOPED_TRACE(Describe(*cue));
-        EXPECT_GT(Peak(Rendered()[static_cast<std::size_t>(cue->number)]), loudestShot);
+float LoudestOf(SoundKind kind, bool loudest) {
+    float level = loudest ? 0.0f : 1.0f;
+    for (const SoundEntry* entry : EntriesOf(kind)) {
+        const float loudness = Loudness(Rendered()[static_cast<std::size_t>(entry->number)]);
+        level = loudest ? std::max(level, loudness) : std::min(level, loudness);
+    }
+    return level;
+}
+
+// Danger is told by voices, but the player's own fire leads the mix; steps and beds lie low.
+TEST(SoundSynthTest, ShotsStandAboveTheVoicesAndStepsAndBedsBelowThem) {
+    const float quietestShot = LoudestOf(SoundKind::Shot, false);
+    const float loudestVoice = LoudestOf(SoundKind::Voice, true);
+    EXPECT_GT(20.0 * std::log10(quietestShot / loudestVoice), 6.0);
+    EXPECT_LE(LoudestOf(SoundKind::Footstep, true), loudestVoice * 1.01f);
+    EXPECT_LE(LoudestOf(SoundKind::Ambience, true), loudestVoice * 1.01f);
+    for (SoundKind kind : {SoundKind::Interface, SoundKind::Music, SoundKind::Ambience, SoundKind::Shot, SoundKind::Voice,
+                           SoundKind::Footstep, SoundKind::Effect, SoundKind::Explosion}) {
+        SCOPED_TRACE(std::string(KindName(kind)));
+        EXPECT_FALSE(EntriesOf(kind).empty());
+        for (const SoundEntry* entry : EntriesOf(kind))
+            EXPECT_LE(Loudness(Rendered()[static_cast<std::size_t>(entry->number)]), LevelOf(kind).loudness * 1.01f) << Describe(*entry);
     }
 }
 
-TEST(SoundSynthTest, MenuMusicIsLongAndLoopsWithoutAClick) {
-    const Signal& music = Rendered()[44];
-    EXPECT_GE(Seconds(music), 30.0);
-    // The wrap from the last sample to the first is no bigger a step than the music takes inside.
-    const float wrap = std::fabs(music.front() - music.back());
-    EXPECT_LE(wrap, LargestStep(music));
-    EXPECT_LT(wrap, 0.02f);
-    // A loop that merely fades in and out would be seamless but leave a hole at every pass.
-    const std::size_t edge = static_cast<std::size_t>(SampleCount(0.25));
-    EXPECT_GT(Rms(Signal(music.begin(), music.begin() + static_cast<long>(edge))), 0.2 * Rms(music));
-    EXPECT_GT(Rms(Signal(music.end() - static_cast<long>(edge), music.end())), 0.2 * Rms(music));
+TEST(SoundSynthTest, LoopsAreLongAndWrapWithoutAClickOrAHole) {
+    for (const SoundEntry& entry : SoundCatalog()) {
+        if (!Loops(entry.kind)) continue;
+        SCOPED_TRACE(Describe(entry));
+        const Signal& loop = Rendered()[static_cast<std::size_t>(entry.number)];
+        EXPECT_GE(Seconds(loop), 19.0);
+        // The wrap from the last sample to the first is a step like those the loop takes inside.
+        const float wrap = std::fabs(loop.front() - loop.back());
+        EXPECT_LE(wrap, LargestStep(loop));
+        EXPECT_LE(wrap, 4.0 * RmsStep(loop) + 1e-4);
+        // A loop that merely fades in and out would be seamless but leave a hole at every pass.
+        const std::size_t edge = static_cast<std::size_t>(SampleCount(0.25));
+        EXPECT_GT(Rms(Signal(loop.begin(), loop.begin() + static_cast<long>(edge))), 0.2 * Rms(loop));
+        EXPECT_GT(Rms(Signal(loop.end() - static_cast<long>(edge), loop.end())), 0.2 * Rms(loop));
+    }
+    EXPECT_GE(Seconds(Rendered()[44]), 30.0) << "the menu music";
 }
 
 TEST(SoundSynthTest, SynthesisIsTheSameEveryRun) {
