@@ -111,7 +111,7 @@ def result_figures():
 
 
 def result():
-    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
+    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.8], radius=0, active=False, children=[
         box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
@@ -122,11 +122,11 @@ def result():
             box("AD_UI", rect((0.5, 1), (0.5, 1), (520, 120), (0, -300)), [0.45, 0.85, 0.2, 0.14], children=[
                 label("AD_Caption", rect((0, 1), (0, 1), (200, 40), (120, -28)), 24, WHITE, 20140),
                 label("AD_Coin_Text", rect((1, 1), (1, 1), (260, 48), (-150, -30)), 40, AMBER, text="0", align="MiddleRight"),
-                button("AD_View_Button", (0, 28), (260, 52), GREEN, 20005, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)]),
+                button("AD_View_Button", (0, 28), (300, 52), GREEN, 20005, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)]),
             result_figures(),
-            button("SR_MainMenu_Button", (-200, 60), (180, 64), GREY, 20110, anchor=(0.5, 0), font=24),
-            button("SR_Retry_Button", (0, 60), (180, 64), GREY, 20137, anchor=(0.5, 0), font=24),
-            button("SR_Next_Stage_Button", (200, 60), (180, 64), GREEN, 20138, anchor=(0.5, 0),
+            button("SR_MainMenu_Button", (-200, 60), (190, 64), GREY, 20110, anchor=(0.5, 0), font=24),
+            button("SR_Retry_Button", (0, 60), (190, 64), GREY, 20137, anchor=(0.5, 0), font=24),
+            button("SR_Next_Stage_Button", (200, 60), (190, 64), GREEN, 20138, anchor=(0.5, 0),
                    text_color=[0.05, 0.1, 0.02, 1], font=24)])])
 
 
