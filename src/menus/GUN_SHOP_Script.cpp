@@ -91,12 +91,12 @@ void GUN_SHOP_Script::Weapon_Info_UI_Init() {
         MENU_UI::Set_Text(Weapon_Name_Text, listed->Weapon_Name);
     MENU_UI::Set_Text(Weapon_Info_Text, Link_Script::i().Text_Data(key));
 
-    auto found = MainMenu_Script->Player_Script->Weapon_Script.find(key);
-    if (found == MainMenu_Script->Player_Script->Weapon_Script.end() || !found->second) {
+    const WEAPON_Script* shown = Weapon_On_Show();
+    if (!shown) {
         vq::log::Error("GUN_SHOP_Script: the menu's player carries no weapon " + std::to_string(key));
         return;
     }
-    const WEAPON_Script& weapon = *found->second;
+    const WEAPON_Script& weapon = *shown;
     if (Weapon_Stats_Script) Weapon_Stats_Script->Stats_View(weapon, MainMenu_Script->Player_Script->Weapon_Script);
     if (weapon.Weapon_Unlock_State == static_cast<int>(WEAPON_LOCK_STATE::BUY_SUCCESS)) {
         const bool equipped = USER_SAVE_DATA_Script::i().Now_Weapon_Index == key;

@@ -112,7 +112,7 @@ def result_figures():
 
 def result():
     return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.8], radius=0, active=False, children=[
-        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.96], radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
             label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (122, -110)), 32, WHITE, text="1", align="MiddleLeft"),
