@@ -120,8 +120,9 @@ bool AUTOPLAY_MENU::Stage_Select(vq::GameObject& Panel) {
 }
 
 bool AUTOPLAY_MENU::Shop(vq::GameObject& Panel) {
-    for (const char* notice : {"Empty_Coin_OK_Button", "Empty_Gold_OK_Button"})
-        if (Hands.Press_In(Panel, notice)) return true;
+    // The shop asks before it spends: the bot agrees to the purchase it chose.
+    for (const char* answer : {"Buy_Confirm_Yes_Button", "Empty_Coin_OK_Button", "Empty_Gold_OK_Button"})
+        if (Hands.Press_In(Panel, answer)) return true;
     int coins = Number_In(Panel, "Coin_Text", 0);
     int gold = Number_In(Panel, "Gold_Text", 0);
     std::string weapon;

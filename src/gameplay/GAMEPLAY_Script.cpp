@@ -156,6 +156,7 @@ void GAMEPLAY_Script::GamePlay_Operation() {
             GamePlay_State = GAME_STATE::GAME_CLEAR_INIT;
             Zombie_Remain_Count = 0;
         }
+        Play_Record.Play_Seconds += vq::Time::deltaTime();
         Make_Enemy_Operation();
         break;
     case GAME_STATE::GAME_WEAPON_CHANGE_INIT:
@@ -240,6 +241,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
     Mission_HP_UP_ITEM_Count = 0;
     Mission_Sub_Weapon_Kill_Count = 0;
     Result_AD_View_Check = false;
+    Play_Record = {};
     Playing_Stage = Link_Script::i().Now_Stage_Index;
     int total = Stage_Zombie_Total(Playing_Stage);
     Zombie_Remain_Count = total;
@@ -257,6 +259,8 @@ void GAMEPLAY_Script::Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind) {
     switch (Del_Kind) {
     case PLAYER_SCRIPT_DEL_KIND::RELOAD_MISSION_COUNT: ++Mission_Weapon_Reload_Count; break;
     case PLAYER_SCRIPT_DEL_KIND::HP_UP_MISSION_COUNT: ++Mission_HP_UP_ITEM_Count; break;
+    case PLAYER_SCRIPT_DEL_KIND::SHOT_COUNT: Play_Record.Shot(); break;
+    case PLAYER_SCRIPT_DEL_KIND::SHOT_HIT_COUNT: Play_Record.Shot_Hit(); break;
     case PLAYER_SCRIPT_DEL_KIND::WEAPON_CHANGE:
         // Only from play: after a clear or a death the panel's return to play would strand the stage.
         if (GamePlay_State == GAME_STATE::GAME_PLAY) GamePlay_State = GAME_STATE::GAME_WEAPON_CHANGE_INIT;
@@ -435,6 +439,7 @@ vq::Transform* GAMEPLAY_Script::Instantiate_Zombie_OJ(const std::string& Object_
 void GAMEPLAY_Script::Zombie_Die_Init(WEAPON_TYPE Weapon_Type) {
     if (Weapon_Type == WEAPON_TYPE::GRENADE) ++Mission_Grenade_Kill_Count;
     if (Weapon_Type == WEAPON_TYPE::KNIFE) ++Mission_Knife_Kill_Count;
+    ++Play_Record.Kill_Count;
     --Zombie_Remain_Count;
     if (Zombie_Remain_Count <= 0) {
         Zombie_Remain_Count = 0;

@@ -10,6 +10,7 @@
 
 #include "services/ads/AD_KIND.h"
 #include "gameplay/GAME_STATE.h"
+#include "gameplay/STAGE_RECORD.h"
 #include "gameplay/ZOMBIE_INIT_INFO.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -133,6 +134,7 @@ public:
     int Mission_HP_UP_ITEM_Count = 0;
     int Mission_Sub_Weapon_Kill_Count = 0;
     bool Result_AD_View_Check = false;
+    STAGE_RECORD Play_Record;
 
 private:
     void Scene_Move_Init();

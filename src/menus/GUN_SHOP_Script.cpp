@@ -6,6 +6,7 @@
 #include "menus/MAINMENU_Script.h"
 #include "menus/MENU_SERVICE_Link.h"
 #include "menus/MENU_UI.h"
+#include "menus/WEAPON_STATS_UI_Script.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UiText.h"
@@ -14,6 +15,13 @@
 #include "weapons/WEAPON_Script.h"
 
 VQ_REGISTER_COMPONENT(GUN_SHOP_Script);
+
+namespace {
+
+constexpr int Buy_Coin_Question_Text = 21400;  // "Buy {0} for {1} coins?"
+constexpr int Buy_Gold_Question_Text = 21401;  // "Buy {0} for {1} gold?"
+
+}  // namespace
 
 void GUN_SHOP_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
     Coin_Text = context.Component<vq::UiText>(fields, "Coin_Text");
@@ -29,6 +37,11 @@ void GUN_SHOP_Script::Load(const vq::Json& fields, const vq::LoadContext& contex
     Gold_Price_Text = context.Component<vq::UiText>(fields, "Gold_Price_Text");
     Empty_Coin_Panel_OJ = context.Object(fields, "Empty_Coin_Panel_OJ");
     Empty_Gold_Panel_OJ = context.Object(fields, "Empty_Gold_Panel_OJ");
+    Owned_Label_OJ = context.Object(fields, "Owned_Label_OJ");
+    Equipped_Label_OJ = context.Object(fields, "Equipped_Label_OJ");
+    Weapon_Stats_Script = context.Component<WEAPON_STATS_UI_Script>(fields, "Weapon_Stats_Script");
+    Buy_Confirm_Panel_OJ = context.Object(fields, "Buy_Confirm_Panel_OJ");
+    Buy_Confirm_Text = context.Component<vq::UiText>(fields, "Buy_Confirm_Text");
 }
 
 void GUN_SHOP_Script::Awake() {
@@ -38,7 +51,8 @@ void GUN_SHOP_Script::Awake() {
 void GUN_SHOP_Script::Update() {
     Goods_UI_Operation();
     if (!MENU_UI::Back_Key_On(*this) || Link_Script::i().Loading_Rotate_Check()) return;
-    if (MENU_UI::Shown(Empty_Coin_Panel_OJ)) Button_Up_Event("Empty_Coin_OK_Button");
+    if (MENU_UI::Shown(Buy_Confirm_Panel_OJ)) Button_Up_Event("Buy_Confirm_No_Button");
+    else if (MENU_UI::Shown(Empty_Coin_Panel_OJ)) Button_Up_Event("Empty_Coin_OK_Button");
     else if (MENU_UI::Shown(Empty_Gold_Panel_OJ)) Button_Up_Event("Empty_Gold_OK_Button");
     else Button_Up_Event("APP_QUIT_Button");
 }
@@ -64,6 +78,8 @@ void GUN_SHOP_Script::Weapon_Info_UI_Init() {
     MENU_UI::Show(Lucky_Draw_Button_OJ, false);
     MENU_UI::Show(Weapon_Coin_Button_OJ, false);
     MENU_UI::Show(Weapon_Gold_Button_OJ, false);
+    MENU_UI::Show(Owned_Label_OJ, false);
+    MENU_UI::Show(Equipped_Label_OJ, false);
 
     if (!MainMenu_Script || !MainMenu_Script->Weapon_OJ_Script || !MainMenu_Script->Player_Script) {
         vq::log::Error("GUN_SHOP_Script: the menu has no weapon display or no player");
@@ -75,13 +91,19 @@ void GUN_SHOP_Script::Weapon_Info_UI_Init() {
         MENU_UI::Set_Text(Weapon_Name_Text, listed->Weapon_Name);
     MENU_UI::Set_Text(Weapon_Info_Text, Link_Script::i().Text_Data(key));
 
-    auto found = MainMenu_Script->Player_Script->Weapon_Script.find(key);
-    if (found == MainMenu_Script->Player_Script->Weapon_Script.end() || !found->second) {
+    const WEAPON_Script* shown = Weapon_On_Show();
+    if (!shown) {
         vq::log::Error("GUN_SHOP_Script: the menu's player carries no weapon " + std::to_string(key));
         return;
     }
-    const WEAPON_Script& weapon = *found->second;
-    if (weapon.Weapon_Unlock_State == static_cast<int>(WEAPON_LOCK_STATE::BUY_SUCCESS)) return;
+    const WEAPON_Script& weapon = *shown;
+    if (Weapon_Stats_Script) Weapon_Stats_Script->Stats_View(weapon, MainMenu_Script->Player_Script->Weapon_Script);
+    if (weapon.Weapon_Unlock_State == static_cast<int>(WEAPON_LOCK_STATE::BUY_SUCCESS)) {
+        const bool equipped = USER_SAVE_DATA_Script::i().Now_Weapon_Index == key;
+        MENU_UI::Show(Equipped_Label_OJ, equipped);
+        MENU_UI::Show(Owned_Label_OJ, !equipped);
+        return;
+    }
     if (key == ALLDATA::LUCKY_1_WEAPON_INDEX || key == ALLDATA::LUCKY_2_WEAPON_INDEX) {
         MENU_UI::Show(Lucky_Draw_Button_OJ, true);
         return;
@@ -96,12 +118,35 @@ void GUN_SHOP_Script::Weapon_Coin_Buy() { Weapon_Buy(Currency::COIN); }
 
 void GUN_SHOP_Script::Weapon_Gold_Buy() { Weapon_Buy(Currency::GOLD); }
 
-void GUN_SHOP_Script::Weapon_Buy(Currency currency) {
-    if (!MainMenu_Script || !MainMenu_Script->Weapon_OJ_Script || !MainMenu_Script->Player_Script) return;
+WEAPON_Script* GUN_SHOP_Script::Weapon_On_Show() const {
+    if (!MainMenu_Script || !MainMenu_Script->Weapon_OJ_Script || !MainMenu_Script->Player_Script) return nullptr;
     const int key = MainMenu_Script->Weapon_OJ_Script->Weapon_OJ_Index(Now_List_Index);
     auto found = MainMenu_Script->Player_Script->Weapon_Script.find(key);
-    if (found == MainMenu_Script->Player_Script->Weapon_Script.end() || !found->second) return;
-    WEAPON_Script& weapon = *found->second;
+    return found == MainMenu_Script->Player_Script->Weapon_Script.end() ? nullptr : found->second;
+}
+
+void GUN_SHOP_Script::Buy_Confirm_Open(Currency currency) {
+    const WEAPON_Script* weapon = Weapon_On_Show();
+    if (!weapon) return;
+    const USER_SAVE_DATA_Script& user = USER_SAVE_DATA_Script::i();
+    const bool coins = currency == Currency::COIN;
+    const int price = coins ? weapon->Coin_Buy_Price : weapon->Gold_Buy_Price;
+    if ((coins ? user.User_Coin : user.User_Gold) < price) {
+        Weapon_Buy(currency);
+        return;
+    }
+    Buy_Confirm_Currency = currency;
+    Link_Script& link = Link_Script::i();
+    MENU_UI::Set_Text(Buy_Confirm_Text, link.String_Format(link.Text_Data(coins ? Buy_Coin_Question_Text : Buy_Gold_Question_Text),
+                                                           weapon->Weapon_Name, MENU_UI::Comma(price)));
+    MENU_UI::Show(Buy_Confirm_Panel_OJ, true);
+}
+
+void GUN_SHOP_Script::Weapon_Buy(Currency currency) {
+    WEAPON_Script* found = Weapon_On_Show();
+    if (!found) return;
+    WEAPON_Script& weapon = *found;
+    const int key = weapon.Weapon_Index;
 
     USER_SAVE_DATA_Script& user = USER_SAVE_DATA_Script::i();
     const bool coins = currency == Currency::COIN;
@@ -140,9 +185,14 @@ void GUN_SHOP_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
         Now_List_Index = std::min(Now_List_Index + 1, ALLDATA::WEAPON_MAX - 1);
         Weapon_Info_UI_Init();
     } else if (Button_OJ_Name == "Weapon_Coin_Button") {
-        Weapon_Coin_Buy();
+        Buy_Confirm_Open(Currency::COIN);
     } else if (Button_OJ_Name == "Weapon_Gold_Button") {
-        Weapon_Gold_Buy();
+        Buy_Confirm_Open(Currency::GOLD);
+    } else if (Button_OJ_Name == "Buy_Confirm_Yes_Button") {
+        MENU_UI::Show(Buy_Confirm_Panel_OJ, false);
+        Weapon_Buy(Buy_Confirm_Currency);
+    } else if (Button_OJ_Name == "Buy_Confirm_No_Button") {
+        MENU_UI::Show(Buy_Confirm_Panel_OJ, false);
     } else if (Button_OJ_Name == "Lucky_Draw_Button") {
         if (MainMenu_Script)
             MainMenu_Script->Lucky_Draw_Button_Event([ref = vq::Ref<GUN_SHOP_Script>(this)] {

@@ -1,7 +1,8 @@
 #pragma once
-// The weapon shop: pages through the catalogue, shows the turning model, name and description,
-// and unlocks a weapon for its coin or gold price; the two lucky-draw weapons send the player
-// to the lucky draw instead.
+// The weapon shop: pages through the catalogue, shows the turning model, name, description,
+// figures and whether the weapon is owned or equipped, and unlocks a weapon for its coin or gold
+// price once the player has confirmed; the two lucky-draw weapons send the player to the lucky
+// draw instead.
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -11,6 +12,8 @@ class GameObject;
 class UiText;
 }  // namespace vq
 class MAINMENU_Script;
+class WEAPON_Script;
+class WEAPON_STATS_UI_Script;
 
 class GUN_SHOP_Script : public vq::Component {
 public:
@@ -42,11 +45,20 @@ public:
     vq::UiText* Gold_Price_Text = nullptr;
     vq::GameObject* Empty_Coin_Panel_OJ = nullptr;
     vq::GameObject* Empty_Gold_Panel_OJ = nullptr;
+    vq::GameObject* Owned_Label_OJ = nullptr;
+    vq::GameObject* Equipped_Label_OJ = nullptr;
+    WEAPON_STATS_UI_Script* Weapon_Stats_Script = nullptr;
+    vq::GameObject* Buy_Confirm_Panel_OJ = nullptr;
+    vq::UiText* Buy_Confirm_Text = nullptr;
 
 private:
     enum class Currency { COIN, GOLD };
+    WEAPON_Script* Weapon_On_Show() const;
+    /// Asks before spending; a price above the balance shows the notice at once.
+    void Buy_Confirm_Open(Currency currency);
     void Weapon_Buy(Currency currency);
 
     MAINMENU_Script* MainMenu_Script = nullptr;
     int Now_List_Index = 0;
+    Currency Buy_Confirm_Currency = Currency::COIN;
 };

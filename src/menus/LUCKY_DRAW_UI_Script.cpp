@@ -177,7 +177,7 @@ void LUCKY_DRAW_UI_Script::Weapon_Prize_Pay(int Weapon_Index, int Owned_Coin_Val
         USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, Owned_Coin_Value);
         user.Player_Data_Save();
         MENU_UI::Show(Icon_Coin_Img_OJ, true);
-        MENU_UI::Set_Text(Get_Num_Text, "x" + std::to_string(Owned_Coin_Value));
+        MENU_UI::Set_Text(Get_Num_Text, "x" + MENU_UI::Comma(Owned_Coin_Value));
         return;
     }
     if (WEAPON_Script* weapon = Weapon_Of(MainMenu_Script, Weapon_Index)) {
@@ -225,7 +225,7 @@ void LUCKY_DRAW_UI_Script::Result_Pay() {
             break;
     }
     user.Player_Data_Save();
-    MENU_UI::Set_Text(Get_Num_Text, "x" + std::to_string(amount));
+    MENU_UI::Set_Text(Get_Num_Text, "x" + MENU_UI::Comma(amount));
 }
 
 void LUCKY_DRAW_UI_Script::AD_View_Start() {

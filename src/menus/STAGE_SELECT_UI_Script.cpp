@@ -62,6 +62,14 @@ int STAGE_SELECT_UI_Script::First_Area_Index() {
     return (ALLDATA::STAGE_MAX - 1) / Area_Stage_Count;
 }
 
+int STAGE_SELECT_UI_Script::Play_Stage_Index() {
+    for (int stage = ALLDATA::STAGE_MAX; stage > 1; --stage) {
+        const int state = Stage_State(stage);
+        if (state == static_cast<int>(STAGE_SAVE_STATE::UNLOCK) || state == static_cast<int>(STAGE_SAVE_STATE::CLEAR)) return stage;
+    }
+    return 1;
+}
+
 void STAGE_SELECT_UI_Script::UI_Init(MAINMENU_Script* _MainMenu_Script) {
     MainMenu_Script = _MainMenu_Script;
     Now_Area_Index = First_Area_Index();
@@ -125,6 +133,9 @@ void STAGE_SELECT_UI_Script::Button_Up_Event(const std::string& Button_OJ_Name) 
     } else if (Button_OJ_Name == "Weapon_Button") {
         if (MainMenu_Script) MainMenu_Script->Weapon_Shop_Button_Event();
         MENU_UI::Remove(*this);
+    } else if (Button_OJ_Name == "Play_Button") {
+        Link_Script::i().Now_Stage_Index = Play_Stage_Index();
+        if (MainMenu_Script) MainMenu_Script->Stage_Start_Button_Event();
     } else if (Button_OJ_Name == "Option_Button") {
         if (MainMenu_Script) MainMenu_Script->Option_Button_Event();
     } else if (Button_OJ_Name == "Up_Button") {

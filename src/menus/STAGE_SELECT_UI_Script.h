@@ -32,6 +32,8 @@ public:
 
     /// The area of the lowest playable stage that is not cleared, else the last area.
     static int First_Area_Index();
+    /// The stage the Play button starts: the highest one that is open (playable or cleared).
+    static int Play_Stage_Index();
     int Now_Area() const { return Now_Area_Index; }
 
     vq::UiText* Coin_Text = nullptr;

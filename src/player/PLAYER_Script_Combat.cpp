@@ -217,6 +217,7 @@ void PLAYER_Script::Shot_Fire() {
     Camera_Shake_Start(Shot_Shake_Time, Shot_Shake_Scale);
     Link_Script::i().Vibration_Start(0.15f);
     THROUGH_SHOT_STATE through = Through_Shot_Roll(weapon.Through_Shot_Percent, vq::Random::Shared().Range(0, 100));
+    if (weapon.Weapon_Type != WEAPON_TYPE::GRENADE_LAUNCHER && weapon.Weapon_Type != WEAPON_TYPE::ROCKET_LAUNCHER) Send(PLAYER_SCRIPT_DEL_KIND::SHOT_COUNT);
     switch (weapon.Weapon_Type) {
     case WEAPON_TYPE::SHOTGUN:
         for (int pellet = 0; pellet < Shotgun_Pellets; ++pellet) {
@@ -306,6 +307,7 @@ void PLAYER_Script::Zombie_Hit_Operation(const ZOMBIE_TARGET& _Zombie_Script, co
     bool head_shot = _RaycastHit.gameObject().name() == "Head_Shot_Zone";
     float damage = Shot_Damage(weapon.Power_Reuslt(), critical, head_shot);
     Enemy_Hit_Effect(Shot_Hit_Target_Pos, head_shot);
+    Send(PLAYER_SCRIPT_DEL_KIND::SHOT_HIT_COUNT);
     if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Player_Power_UP) damage = CHEAT_Script::Cheat_Player_Power_Value;
     Enemy_Damage_Num_Make(static_cast<int>(damage), critical, Shot_Hit_Target_Pos);
     _Zombie_Script.Zombi_Hit_Operation(damage, critical, head_shot, Muzzle_Position(), Shot_Hit_Target_Pos, weapon.Weapon_Type);

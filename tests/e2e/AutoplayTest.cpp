@@ -102,7 +102,9 @@ TEST(Autoplay, SpinsTheLuckyDrawWithGoldAndSpendsTheWinningsInTheShop) {
     std::vector<std::string> paid = run.Lines("[info] autoplay: lucky draw paid x");
     ASSERT_EQ(paid.size(), 1u) << run.output;
     // This seed's spin pays coins; the shop then takes the prices it showed, and no more.
-    int prize = std::stoi(paid.front().substr(paid.front().find(" x") + 2));
+    std::string prize_text = paid.front().substr(paid.front().find(" x") + 2);  // "15,000": grouped as on the wheel
+    prize_text.erase(std::remove(prize_text.begin(), prize_text.end(), ','), prize_text.end());
+    int prize = std::stoi(prize_text);
     int spent = 0;
     for (const std::string& line : run.Lines("[info] autoplay: bought ")) {
         std::string price = line.substr(line.rfind(" for ") + 5);

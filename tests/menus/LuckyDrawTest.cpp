@@ -97,8 +97,8 @@ TEST_F(LuckyDraw, TheWheelRunsFiveFastTurnsThenSlowsAndStopsOnTheDrawnSlot) {
 
 TEST_F(LuckyDraw, EachPrizeIsAddedToTheGoods) {
     struct Case { int slot; int coins, grenades, hp; const char* text; };
-    const Case cases[] = {{1, 500, 0, 0, "x500"}, {2, 0, 5, 0, "x5"}, {3, 15000, 0, 0, "x15000"}, {4, 0, 0, 5, "x5"},
-                          {6, 25000, 0, 0, "x25000"}, {7, 0, 10, 0, "x10"}, {8, 50000, 0, 0, "x50000"}, {9, 0, 0, 10, "x10"}};
+    const Case cases[] = {{1, 500, 0, 0, "x500"}, {2, 0, 5, 0, "x5"}, {3, 15000, 0, 0, "x15,000"}, {4, 0, 0, 5, "x5"},
+                          {6, 25000, 0, 0, "x25,000"}, {7, 0, 10, 0, "x10"}, {8, 50000, 0, 0, "x50,000"}, {9, 0, 0, 10, "x10"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot));
         LUCKY_DRAW_UI_Script& draw = Open();
@@ -121,8 +121,9 @@ TEST_F(LuckyDraw, EachPrizeIsAddedToTheGoods) {
 }
 
 TEST_F(LuckyDraw, ALuckyWeaponIsWonOnceThenPaysCoins) {
-    struct Case { int slot, weapon, coins; const char* name; };
-    for (Case c : {Case{5, ALLDATA::LUCKY_2_WEAPON_INDEX, 200000, "Super 90"}, Case{0, ALLDATA::LUCKY_1_WEAPON_INDEX, 70000, "AK 74"}}) {
+    struct Case { int slot, weapon, coins; const char* name; const char* coin_text; };
+    for (Case c : {Case{5, ALLDATA::LUCKY_2_WEAPON_INDEX, 200000, "Super 90", "x200,000"},
+                   Case{0, ALLDATA::LUCKY_1_WEAPON_INDEX, 70000, "AK 74", "x70,000"}}) {
         SCOPED_TRACE(c.name);
         LUCKY_DRAW_UI_Script& draw = Open();
         vq::GameObject* weapon_face = c.slot == 5 ? draw.List_Weapon_2_UI_OJ : draw.List_Weapon_1_UI_OJ;
@@ -149,7 +150,7 @@ TEST_F(LuckyDraw, ALuckyWeaponIsWonOnceThenPaysCoins) {
         Release(draw, "Gold_Draw_Button");
         Spin_To_Result(draw);
         EXPECT_EQ(User().User_Coin, coins + c.coins);
-        EXPECT_EQ(draw.Get_Num_Text->text(), "x" + std::to_string(c.coins));
+        EXPECT_EQ(draw.Get_Num_Text->text(), c.coin_text) << "grouped as on the slot";
         EXPECT_TRUE(Shown(draw.Icon_Coin_Img_OJ));
         EXPECT_FALSE(Shown(weapon_icon));
     }

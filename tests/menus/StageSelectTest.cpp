@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/Tween_Effect_Script.h"
 #include "data/SAVE_Script.h"
 #include "menus/APP_QUIT_Script.h"
@@ -120,6 +122,34 @@ TEST_F(StageSelect, AnEntryWritesItsStageNumberAndOnlyAPlayableOneStarts) {
     EXPECT_EQ(Link_Script::i().Now_Stage_Index, 1);
     EXPECT_EQ(menu->MainMenu_State, MAINMENU_STATE::IN_GAME_MOVE);
     EXPECT_EQ(services->Scenes.size(), 1u);
+}
+
+TEST_F(StageSelect, ThePlayButtonStartsTheHighestOpenStage) {
+    struct Case {
+        const char* name;
+        int cleared_through;
+        std::vector<int> unlocked;
+        bool locked_entry_touched_first;
+        int started;
+    };
+    const Case cases[] = {
+        {"fresh installation", 0, {1}, false, 1},
+        {"a later stage opened out of turn", 10, {11, 15}, false, 15},
+        {"halfway through area 2, after touching locked stage 40", 30, {31}, true, 31},
+        {"every stage cleared", 200, {}, false, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear_Through(c.cleared_through);
+        for (int stage : c.unlocked) Stage_State(stage, STAGE_SAVE_STATE::UNLOCK);
+        STAGE_SELECT_UI_Script& panel = Open();
+        services->Scenes.clear();
+        if (c.locked_entry_touched_first) Release(panel, "List_Button_20");
+        Release(panel, "Play_Button");
+        EXPECT_EQ(Link_Script::i().Now_Stage_Index, c.started);
+        ASSERT_EQ(services->Scenes.size(), 1u) << "the stage is started";
+        EXPECT_EQ(Find<MAINMENU_Script>()->MainMenu_State, MAINMENU_STATE::IN_GAME_MOVE);
+    }
 }
 
 TEST_F(StageSelect, TheReviewPromptComesOnceAfterStageFiveIsCleared) {

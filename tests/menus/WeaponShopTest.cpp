@@ -9,6 +9,8 @@
 #include "menus/LUCKY_DRAW_UI_Script.h"
 #include "menus/MAINMENU_UI_Script.h"
 #include "menus/MenuFixture.h"
+#include "menus/WEAPON_STATS_UI_Script.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/WEAPON_OJ_Script.h"
@@ -98,6 +100,11 @@ TEST_F(WeaponShop, TheExactBalanceBuysAndEquipsTheWeapon) {
         User().User_Gold = c.coins ? 0 : 30;
         services->Events.clear();
         Release(shop, c.button);
+        ASSERT_TRUE(Shown(shop.Buy_Confirm_Panel_OJ)) << "the purchase asks first";
+        EXPECT_EQ(shop.Buy_Confirm_Text->text(), c.coins ? "Buy Desert Eagle for 3,000 coins?" : "Buy Desert Eagle for 30 gold?");
+        EXPECT_EQ(User().User_Coin + User().User_Gold, c.coins ? 3000 : 30) << "nothing is spent before the answer";
+        Release(shop, "Buy_Confirm_Yes_Button");
+        EXPECT_FALSE(Shown(shop.Buy_Confirm_Panel_OJ));
         EXPECT_EQ(User().User_Coin, 0);
         EXPECT_EQ(User().User_Gold, 0);
         EXPECT_EQ(User().Now_Weapon_Index, 10001);
@@ -111,6 +118,70 @@ TEST_F(WeaponShop, TheExactBalanceBuysAndEquipsTheWeapon) {
         User().Now_Weapon_Index = 10000;
         User().Player_Data_Save();
     }
+}
+
+TEST_F(WeaponShop, DecliningThePurchaseSpendsNothing) {
+    struct Case { const char* answer; };
+    for (Case c : {Case{"Buy_Confirm_No_Button"}, Case{"back key"}}) {
+        SCOPED_TRACE(c.answer);
+        GUN_SHOP_Script& shop = Open();
+        Page_To(shop, 10001);
+        User().User_Coin = Weapon(10001).Coin_Buy_Price;
+        Release(shop, "Weapon_Coin_Button");
+        ASSERT_TRUE(Shown(shop.Buy_Confirm_Panel_OJ));
+        if (std::string(c.answer) == "back key") Back_Key();
+        else Release(shop, c.answer);
+        EXPECT_FALSE(Shown(shop.Buy_Confirm_Panel_OJ));
+        EXPECT_EQ(User().User_Coin, Weapon(10001).Coin_Buy_Price);
+        EXPECT_EQ(Weapon(10001).Weapon_Unlock_State, -1);
+        EXPECT_EQ(Offer(shop), "coin+gold");
+        EXPECT_EQ(Find<APP_QUIT_Script>(), nullptr) << "the back key answered the question, not the shop";
+    }
+}
+
+TEST_F(WeaponShop, TheWeaponOnShowSaysWhetherItIsOwnedOrEquipped) {
+    GUN_SHOP_Script& shop = Open();
+    auto label = [&shop] {
+        const bool owned = Shown(shop.Owned_Label_OJ), equipped = Shown(shop.Equipped_Label_OJ);
+        return owned && equipped ? "both" : owned ? "owned" : equipped ? "equipped" : "none";
+    };
+    EXPECT_STREQ(label(), "equipped") << "the starting weapon is in hand";
+    Page_To(shop, 10001);
+    EXPECT_STREQ(label(), "none") << "not bought yet";
+    User().User_Coin = Weapon(10001).Coin_Buy_Price;
+    Release(shop, "Weapon_Coin_Button");
+    Release(shop, "Buy_Confirm_Yes_Button");
+    EXPECT_STREQ(label(), "equipped") << "a weapon bought is equipped";
+    Release(shop, "Left_Button");
+    EXPECT_STREQ(label(), "owned");
+}
+
+TEST_F(WeaponShop, FiguresShowTheWeaponAgainstTheBestOfTheCatalogue) {
+    GUN_SHOP_Script& shop = Open();
+    ASSERT_NE(shop.Weapon_Stats_Script, nullptr);
+    const WEAPON_STATS_UI_Script& stats = *shop.Weapon_Stats_Script;
+    struct Case { int weapon; const char* damage; const char* rate; const char* magazine; const char* reserve; };
+    const Case cases[] = {
+        {10000, "25", "200/min", "7", "105"},
+        {10007, "800", "71/min", "6", "54"},  // a shotgun blast is eight pellets
+        {10012, "140", "750/min", "100", "600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        Page_To(shop, c.weapon);
+        EXPECT_EQ(stats.Figure_Text[WEAPON_STATS_UI_Script::DAMAGE]->text(), c.damage);
+        EXPECT_EQ(stats.Figure_Text[WEAPON_STATS_UI_Script::FIRE_RATE]->text(), c.rate);
+        EXPECT_EQ(stats.Figure_Text[WEAPON_STATS_UI_Script::MAGAZINE]->text(), c.magazine);
+        EXPECT_EQ(stats.Figure_Text[WEAPON_STATS_UI_Script::RESERVE]->text(), c.reserve);
+    }
+    EXPECT_FLOAT_EQ(stats.Bar_Img[WEAPON_STATS_UI_Script::MAGAZINE]->fillAmount(), 1.0f) << "the M249 holds the most rounds";
+    EXPECT_FLOAT_EQ(stats.Bar_Img[WEAPON_STATS_UI_Script::RESERVE]->fillAmount(), 1.0f);
+    const float rate = stats.Bar_Img[WEAPON_STATS_UI_Script::FIRE_RATE]->fillAmount();
+    EXPECT_GT(rate, 0.5f);
+    EXPECT_LT(rate, 1.0f) << "the P90 fires faster";
+    Page_To(shop, 10015);
+    EXPECT_FLOAT_EQ(stats.Bar_Img[WEAPON_STATS_UI_Script::DAMAGE]->fillAmount(), 1.0f) << "the rocket hits hardest";
+    EXPECT_GT(stats.Bar_Img[WEAPON_STATS_UI_Script::MAGAZINE]->fillAmount(), 0.0f) << "one round still shows";
 }
 
 TEST_F(WeaponShop, OneShortShowsTheNoticeWhichTheBackKeyCloses) {

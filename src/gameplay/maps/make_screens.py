@@ -91,9 +91,28 @@ def ready_and_clear():
     ]
 
 
+RESULT_FIGURES = [("Kill", 20405), ("HeadShot", 20406), ("Time", 20407), ("Accuracy", 20408)]
+RESULT_FIGURES_PATH = "GamePlay_UI/Stage_Result_Panel/Result_Window/Result_Figures"
+
+
+def result_figures():
+    """The stage's kills, head shots, time and accuracy in four columns under the reward offer."""
+    width = 130
+    columns = []
+    for k, (name, caption) in enumerate(RESULT_FIGURES):
+        x = (k - (len(RESULT_FIGURES) - 1) / 2) * width
+        columns.append(box(name + "_Figure", rect((0.5, 0.5), (0.5, 0.5), (width - 8, 84), (x, 0)), [1, 1, 1, 0.06], radius=12, children=[
+            label(name + "_Caption", rect((0.5, 1), (0.5, 1), (width - 14, 30), (0, -20)), 16, [0.78, 0.8, 0.82, 1], caption),
+            label(name + "_Text", rect((0.5, 0), (0.5, 0), (width - 14, 40), (0, 26)), 28, WHITE, text="0")]))
+    figures = {"type": "STAGE_RESULT_FIGURES_Script"}
+    for name, _ in RESULT_FIGURES:
+        figures[name + "_Text"] = f"{RESULT_FIGURES_PATH}/{name}_Figure/{name}_Text"
+    return box("Result_Figures", rect((0.5, 1), (0.5, 1), (520, 84), (0, -414)), [0, 0, 0, 0], extra=[figures], children=columns)
+
+
 def result():
-    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
-        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.8], radius=0, active=False, children=[
+        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.96], radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
             label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (122, -110)), 32, WHITE, text="1", align="MiddleLeft"),
@@ -103,10 +122,11 @@ def result():
             box("AD_UI", rect((0.5, 1), (0.5, 1), (520, 120), (0, -300)), [0.45, 0.85, 0.2, 0.14], children=[
                 label("AD_Caption", rect((0, 1), (0, 1), (200, 40), (120, -28)), 24, WHITE, 20140),
                 label("AD_Coin_Text", rect((1, 1), (1, 1), (260, 48), (-150, -30)), 40, AMBER, text="0", align="MiddleRight"),
-                button("AD_View_Button", (0, 28), (260, 52), GREEN, 20005, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)]),
-            button("SR_MainMenu_Button", (-200, 60), (180, 64), GREY, 20110, anchor=(0.5, 0), font=24),
-            button("SR_Retry_Button", (0, 60), (180, 64), GREY, 20137, anchor=(0.5, 0), font=24),
-            button("SR_Next_Stage_Button", (200, 60), (180, 64), GREEN, 20138, anchor=(0.5, 0),
+                button("AD_View_Button", (0, 28), (300, 52), GREEN, 20005, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)]),
+            result_figures(),
+            button("SR_MainMenu_Button", (-200, 60), (190, 64), GREY, 20110, anchor=(0.5, 0), font=24),
+            button("SR_Retry_Button", (0, 60), (190, 64), GREY, 20137, anchor=(0.5, 0), font=24),
+            button("SR_Next_Stage_Button", (200, 60), (190, 64), GREEN, 20138, anchor=(0.5, 0),
                    text_color=[0.05, 0.1, 0.02, 1], font=24)])])
 
 
