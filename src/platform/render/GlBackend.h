@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<GlBackend> Create(std::string& error);
     ~GlBackend();
 
-    void SetTexture(TextureHandle handle, const Image& image, bool repeat);
+    void SetTexture(TextureHandle handle, const Image& image, TextureUse use);
     /// The glyph atlas is a coverage texture; only changed rows are sent.
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
