@@ -6,6 +6,9 @@
 #include "platform/components/LightComponent.h"
 #include "platform/components/LineRenderer.h"
 #include "platform/components/MeshRenderer.h"
+#include "platform/components/Model.h"
+#include "platform/components/ModelLibrary.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/components/ParticleEmitter.h"
 #include "platform/core/Screen.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +24,7 @@ RenderSystem& RenderSystem::Instance() {
 
 bool RenderSystem::Init(Window* window, int width, int height, std::string& error) {
     window_ = window;
+    ModelLibrary::Clear();
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     return renderer_ != nullptr;
 }
@@ -77,6 +81,9 @@ void RenderSystem::Render() {
     r.SetEnvironment(env);
     for (MeshRenderer* m : meshes)
         if (!m->isStatic()) r.SubmitMesh(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
+    for (SkinnedMeshRenderer* s : skinned) s->Submit(r);
+    for (Model* m : shadowCasters)
+        r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
         if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer());
@@ -94,6 +101,9 @@ void RenderSystem::Render() {
 
 void RenderSystem::Shutdown() {
     meshes.clear();
+    skinned.clear();
+    shadowCasters.clear();
+    ModelLibrary::Clear();
     renderer_.reset();
     window_ = nullptr;
 }

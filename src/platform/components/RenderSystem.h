@@ -16,6 +16,8 @@ class CameraComponent;
 class LightComponent;
 class LineRenderer;
 class MeshRenderer;
+class Model;
+class SkinnedMeshRenderer;
 class ParticleEmitter;
 class Json;
 class Window;
@@ -45,6 +47,8 @@ public:
     template <typename T>
     void Remove(std::vector<T*>& list, T* item) { std::erase(list, item); }
     std::vector<MeshRenderer*> meshes;
+    std::vector<SkinnedMeshRenderer*> skinned;
+    std::vector<Model*> shadowCasters;
     std::vector<CameraComponent*> cameras;
     std::vector<LightComponent*> lights;
     std::vector<LineRenderer*> lines;
