@@ -239,7 +239,7 @@ def room():
     def concrete(u, v):
         n = rng.random() * 0.05
         seam = 0.8 if (u * 4) % 1 < 0.02 or (v * 4) % 1 < 0.02 else 1.0
-        return ((0.55 + n) * seam, (0.54 + n) * seam, (0.5 + n) * seam)
+        return ((0.46 + n) * seam, (0.45 + n) * seam, (0.42 + n) * seam)
 
     mat = principled("Concrete", (1, 1, 1))
     textured(mat, painted_image("room_albedo", 128, concrete))
@@ -254,10 +254,10 @@ def room():
     mat.node_tree.nodes.active = target
 
     sun = bpy.data.objects.new("Sun", bpy.data.lights.new("Sun", "SUN"))
-    sun.data.energy = 3.0
+    sun.data.energy = 2.0
     sun.rotation_euler = (math.radians(50), math.radians(-20), math.radians(30))
     lamp = bpy.data.objects.new("Lamp", bpy.data.lights.new("Lamp", "POINT"))
-    lamp.data.energy = 400
+    lamp.data.energy = 700
     lamp.data.color = (1.0, 0.75, 0.45)
     lamp.location = (-2.5, 2.0, 2.4)
     for o in (sun, lamp):
@@ -265,7 +265,7 @@ def room():
     world = bpy.data.worlds.new("Sky")
     world.use_nodes = True
     world.node_tree.nodes["Background"].inputs["Color"].default_value = (0.25, 0.3, 0.4, 1)
-    world.node_tree.nodes["Background"].inputs["Strength"].default_value = 0.8
+    world.node_tree.nodes["Background"].inputs["Strength"].default_value = 0.45
     scene.world = world
 
     scene.render.engine = "CYCLES"
