@@ -11,9 +11,10 @@
 namespace vq {
 namespace {
 
-/// glTF gives colours in linear units; materials take them as people pick them.
+/// glTF gives colours in linear units; materials take them as people pick them (the renderer's
+/// encoding: the square root).
 Color Srgb(Color c) {
-    auto channel = [](float v) { return std::pow(Clamp01(v), 1.0f / 2.2f); };
+    auto channel = [](float v) { return std::sqrt(Clamp01(v)); };
     return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 

@@ -106,8 +106,9 @@ void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, bool smoot
     }
 }
 
-/// A colour as authored (sRGB) in the linear units light is added up in.
-float LinearChannel(float c) { return std::pow(std::max(c, 0.0f), 2.2f); }
+/// A colour as authored (sRGB) in the linear units light is added up in: the square, as the
+/// screen's encoding is the square root (cheaper per pixel than the exact curve, and close to it).
+float LinearChannel(float c) { return c * c; }
 Color Linear(Color c) { return {LinearChannel(c.r), LinearChannel(c.g), LinearChannel(c.b), c.a}; }
 
 struct EffectVertex {
@@ -522,8 +523,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         u.screen = at(u.id, "uScreen");
         u.texture = at(u.id, "uTexture");
     }
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
-        epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic")) {
+    // A software rasteriser pays for every extra sample on every pixel: there it is not asked for.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                          name.find("SwiftShader") != std::string::npos;
+    if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat most = 0;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
         // Four samples along the slant: ground seen at a glance stays sharp at a bearable cost.

@@ -146,10 +146,11 @@ void main() {
 #endif
     float f = clamp(length(vView) * uFog.x + uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, f);
-    // Tone map: untouched up to the knee, then rolling off towards white; then sRGB for the screen.
+    // Tone map: untouched up to the knee, then rolling off towards white; then encoded for the
+    // screen by the square root, which stands in for sRGB's curve at a fraction of its cost.
     vec3 over = max(color - 0.8, 0.0);
-    color = min(color, 0.8) + 0.2 * (1.0 - exp(-5.0 * over));
-    oColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+    color = min(color, 0.8) + over / (1.0 + 5.0 * over);
+    oColor = vec4(sqrt(color), base.a);
 }
 )";
 
