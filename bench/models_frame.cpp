@@ -66,6 +66,7 @@ int main() {
     std::printf("models_frame 1280x720 10 walkers frames_per_second: %.1f\n", frames / seconds);
     std::printf("models_frame 1280x720 ms_per_frame: %.2f\n", seconds * 1000 / frames);
     std::printf("models_frame draw_calls_per_frame: %d\n", stats.drawCalls);
+    std::printf("models_frame 3D scale settled on: %.1f\n", stats.resolutionScale);
     std::printf("models_frame texture_memory: %.2f MiB of peak resident %.1f MiB\n",
                 double(stats.textureBytes) / (1 << 20), PeakResidentMiB());
     // The process ends here: the world's teardown is not measured.

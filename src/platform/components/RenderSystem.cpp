@@ -11,6 +11,7 @@
 #include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/components/ParticleEmitter.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/window/Window.h"
@@ -26,6 +27,8 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     window_ = window;
     ModelLibrary::Clear();
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
+    // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
+    if (renderer_) renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
     return renderer_ != nullptr;
 }
 

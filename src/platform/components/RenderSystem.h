@@ -26,7 +26,8 @@ class RenderSystem : public EngineSystem {
 public:
     static RenderSystem& Instance();
 
-    /// Draws into `window`, or nothing when it is null (headless).
+    /// Draws into `window`, or nothing when it is null (headless). The setting "render.scale"
+    /// fixes the 3D resolution against the window's; without it the frame time steers it.
     bool Init(Window* window, int width, int height, std::string& error);
     Renderer& renderer();
     bool headless() const { return !window_; }

@@ -216,6 +216,11 @@ bool SphereInside(const std::array<Plane, 6>& planes, Vec3 centre, float radius)
 
 struct GlBackend::Impl {
     std::string version;  // the first lines of every shader stage
+    // The picture the cameras draw into when the 3D resolution is scaled down.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
+    bool sceneBound = false;
+    Vec2 sceneScreen;
     MeshProgram meshes[kMeshVariants];  // compiled when first used
     int usedVariant = -1;
     int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
@@ -254,6 +259,9 @@ struct GlBackend::Impl {
     std::vector<std::pair<float, int>> lightOrder;
 
     ~Impl() {
+        glDeleteFramebuffers(1, &sceneFramebuffer);
+        glDeleteRenderbuffers(1, &sceneColor);
+        glDeleteRenderbuffers(1, &sceneDepth);
         GLuint buffers[] = {meshVbo, instanceVbo, staticVbo, effectVbo, uiVbo};
         glDeleteBuffers(5, buffers);
         GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
@@ -866,6 +874,43 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
+    Impl& g = *impl_;
+    int w = static_cast<int>(scene.x), h = static_cast<int>(scene.y);
+    if (w >= static_cast<int>(screen.x) && h >= static_cast<int>(screen.y)) return;
+    if (w != g.sceneWidth || h != g.sceneHeight) {
+        if (!g.sceneFramebuffer) {
+            glGenFramebuffers(1, &g.sceneFramebuffer);
+            glGenRenderbuffers(1, &g.sceneColor);
+            glGenRenderbuffers(1, &g.sceneDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, g.sceneColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.sceneColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.sceneDepth);
+        g.sceneWidth = w;
+        g.sceneHeight = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFramebuffer);
+    g.sceneBound = true;
+    g.sceneScreen = screen;
+}
+
+void GlBackend::EndScene() {
+    Impl& g = *impl_;
+    if (!g.sceneBound) return;
+    g.sceneBound = false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, GLint(g.sceneScreen.x), GLint(g.sceneScreen.y),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats) {

@@ -25,6 +25,10 @@ public:
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
                       FrameStats& stats);
+    /// Cameras draw into a picture of `scene` pixels (smaller than the screen) until EndScene
+    /// stretches it over the screen; at the screen's own size they draw on it directly.
+    void BeginScene(Vec2 scene, Vec2 screen);
+    void EndScene();
     void DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats);
     std::optional<Image> ReadPixels(int width, int height);
 

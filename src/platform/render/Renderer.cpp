@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <chrono>
+
 #include "platform/core/Log.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/GlyphAtlas.h"
@@ -32,9 +34,42 @@ struct Renderer::Impl {
     RenderFrame frame;
     FrameStats stats;
     bool uiDrawn = false;
+    bool sceneBegun = false;
+
+    // The 3D resolution: fixed, or steered by how long the frames take to draw.
+    float fixedScale = 0;  // 0: chosen by the frame time
+    float scale = 1;
+    std::chrono::steady_clock::time_point frameStart;
+    double drawMs = 0;  // a running average
+    int framesSinceChange = 0;
+
+    Vec2 SceneSize() const {
+        Vec2 screen = ScreenSize();
+        return {std::max(1.0f, std::round(screen.x * scale)), std::max(1.0f, std::round(screen.y * scale))};
+    }
+    void EndScene() {
+        if (sceneBegun && gl) gl->EndScene();
+        sceneBegun = false;
+    }
+    /// Lower while drawing takes more than 11 ms (two thirds of a 60 Hz frame, the rest is the
+    /// game's), higher when it takes less than 6 ms; in steps of a tenth, a second apart at most.
+    void SteerScale() {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        drawMs = drawMs == 0 ? ms : drawMs * 0.9 + ms * 0.1;
+        if (fixedScale > 0 || ++framesSinceChange < 60) return;
+        float next = scale;
+        if (drawMs > 11) next = std::max(kMinResolutionScale, scale - 0.1f);
+        else if (drawMs < 6) next = std::min(1.0f, scale + 0.1f);
+        if (next != scale) {
+            scale = next;
+            framesSinceChange = 0;
+            drawMs = 0;
+        }
+    }
 
     void DrawUiOnce() {
         if (uiDrawn || !gl) return;
+        EndScene();
         uiDrawn = true;
         gl->UpdateGlyphTexture(glyphTexture, glyphs);
         gl->DrawUi(ui, ScreenSize(), stats);
@@ -125,6 +160,9 @@ void Renderer::BeginFrame() {
     impl_->uiDrawn = false;
     impl_->stats = {};
     impl_->stats.textureBytes = impl_->textureBytes;
+    impl_->stats.resolutionScale = impl_->scale;
+    impl_->sceneBegun = false;
+    impl_->frameStart = std::chrono::steady_clock::now();
     impl_->glyphs.ResetIfFull();
 }
 
@@ -165,7 +203,12 @@ void Renderer::SubmitParticles(const ParticleSystem& system, int layer) {
 void Renderer::RenderCamera(const Camera& camera) {
     ++impl_->stats.cameras;
     if (impl_->gl) {
-        impl_->gl->RenderCamera(camera, ScreenSize(), impl_->frame, impl_->meshes, impl_->stats);
+        Vec2 scene = impl_->SceneSize();
+        if (!impl_->sceneBegun) {
+            impl_->gl->BeginScene(scene, ScreenSize());
+            impl_->sceneBegun = true;
+        }
+        impl_->gl->RenderCamera(camera, scene, impl_->frame, impl_->meshes, impl_->stats);
     } else {
         for (const MeshInstance& m : impl_->frame.meshes)
             if (camera.SeesLayer(m.layer) && impl_->meshes.Find(m.mesh)) ++impl_->stats.meshesDrawn;
@@ -213,7 +256,15 @@ void Renderer::EndFrame() {
     if (!impl_->gl) return;
     impl_->DrawUiOnce();
     impl_->window->SwapBuffers();
+    impl_->SteerScale();
 }
+
+void Renderer::SetResolutionScale(float scale) {
+    impl_->fixedScale = scale > 0 ? std::clamp(scale, kMinResolutionScale, 1.0f) : 0.0f;
+    if (impl_->fixedScale > 0) impl_->scale = impl_->fixedScale;
+}
+
+float Renderer::ResolutionScale() const { return impl_->scale; }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

@@ -40,6 +40,7 @@ struct FrameStats {
     int uiElements = 0;
     int drawCalls = 0;       // 0 when headless
     std::size_t textureBytes = 0;  // every texture held, with its mipmaps
+    float resolutionScale = 1;     // of the 3D picture against the screen
 };
 
 class Renderer {
@@ -104,6 +105,13 @@ public:
     void EndFrame();
 
     const FrameStats& Stats() const;
+
+    /// The 3D picture's size against the window's, 0.6 to 1, while the interface stays sharp at
+    /// full size: fixed at `scale`, or with 0 chosen frame by frame, lower while drawing takes
+    /// longer than its share of a 60 Hz frame and higher again when it has time to spare.
+    void SetResolutionScale(float scale);
+    float ResolutionScale() const;
+    static constexpr float kMinResolutionScale = 0.6f;
 
     static constexpr int kMaxPointLights = 4;
     static constexpr int kMaxJoints = 64;

@@ -40,6 +40,7 @@ TEST(ModelSceneShot, DemoModelsLooksAsApproved) {
     resources::SetAssetsRoot(VQ_SOURCE_ASSETS);
     RenderSystem& render = RenderSystem::Instance();
     ASSERT_TRUE(render.Init(window.get(), settings.width, settings.height, error)) << error;
+    render.renderer().SetResolutionScale(1);  // however long a sanitized build takes to draw
     Engine& engine = Engine::Main();
     engine.AddSystem(&PhysicsSystem::Instance());
     engine.AddSystem(&AnimationSystem::Instance());

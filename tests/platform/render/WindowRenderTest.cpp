@@ -204,6 +204,32 @@ TEST_F(WindowLighting, PointLightsFadeWithDistanceAndThoseOutOfSightTakeNoSlot) 
     ExpectColor(CentreOf(ahead, Dark(), {{{0, 0, 2}, Color::White(), 2.5f, 1}}), Color::Black(), "light out of range");
 }
 
+TEST_F(WindowRender, AScaledDown3DPictureFillsTheScreenUnderAFullSizeInterface) {
+    renderer_->SetResolutionScale(0.6f);
+    EXPECT_FLOAT_EQ(renderer_->ResolutionScale(), 0.6f);
+    renderer_->BeginFrame();
+    EXPECT_FLOAT_EQ(renderer_->Stats().resolutionScale, 0.6f);
+    Environment env;
+    env.skyColor = kSky;
+    renderer_->SetEnvironment(env);
+    // A box whose left edge lies on the screen's middle column.
+    renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), Material::Unlit(kRed),
+                          Mat4::TRS({2.5f, 0, 5}, Quat::Identity(), {5, 20, 1}));
+    renderer_->RenderCamera(Camera{});
+    renderer_->DrawUiRect({11, 11, 30, 30}, kGreen);
+    auto frame = renderer_->ReadFrame();
+    renderer_->EndFrame();
+    ASSERT_TRUE(frame);
+    ExpectColor(frame->At(0, 0), kSky, "top-left corner");
+    ExpectColor(frame->At(frame->width - 1, frame->height / 2), kRed, "right edge");
+    ExpectColor(Pixel(*frame, screen_.x / 2 - 6, screen_.y / 2), kSky, "left of the middle");
+    // The interface keeps its own pixels: its rectangle's edges fall between whole pixels.
+    ExpectColor(Pixel(*frame, 11, 11), kGreen, "the rectangle's first pixel");
+    ExpectColor(Pixel(*frame, 10, 11), kSky, "the pixel before it");
+    ExpectColor(Pixel(*frame, 40, 40), kGreen, "its last pixel");
+    ExpectColor(Pixel(*frame, 41, 40), kSky, "the pixel after it");
+}
+
 TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {
     SpriteAtlas atlas = SpriteAtlas::FromParts("white", Image::Filled(4, 4, Color::White()), {{"All", {0, 0, 4, 4}}});
     renderer_->UploadAtlas(atlas);
