@@ -387,13 +387,13 @@ void MeasureReach(ModelAsset& asset) {
     for (const ModelNode& node : asset.nodes) {
         if (node.skin < 0 || node.mesh < 0) continue;
         ModelSkin& skin = asset.skins[node.skin];
+        std::vector<Vec3> rest;
+        for (const Mat4& inverseBind : skin.inverseBind) rest.push_back(inverseBind.Inverse().MultiplyPoint({}));
         for (const ModelPrimitive& p : asset.meshes[node.mesh])
             for (const MeshVertex& v : p.mesh.vertices) {
                 int most = static_cast<int>(std::max_element(v.weights, v.weights + 4) - v.weights);
                 std::size_t joint = v.joints[most];
-                if (joint >= skin.joints.size()) continue;
-                Vec3 rest = skin.inverseBind[joint].Inverse().MultiplyPoint({});
-                skin.reach = std::max(skin.reach, Distance(rest, v.position));
+                if (joint < rest.size()) skin.reach = std::max(skin.reach, Distance(rest[joint], v.position));
             }
     }
 }
