@@ -1,6 +1,8 @@
 // The model demonstration scene drawn in a window and compared with the picture it made when it
 // was last looked at and approved: a change that breaks the look of models, skins, lightmaps or
-// shadows shows as a difference. VQ_UPDATE_SCREENSHOTS=1 writes a new approved picture.
+// shadows shows as a difference. The same picture comes from an OpenGL ES 3.0 context, so the
+// shaders stay within what phones and browsers compile. VQ_UPDATE_SCREENSHOTS=1 writes a new
+// approved picture (from the desktop context).
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -23,13 +25,17 @@ namespace {
 
 constexpr const char* kApproved = VQ_SOURCE_ASSETS "/../tests/platform/render/data/Demo_Models.png";
 
-TEST(ModelSceneShot, DemoModelsLooksAsApproved) {
+class ModelSceneShot : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ModelSceneShot, DemoModelsLooksAsApproved) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    const bool es = GetParam();
     WindowSettings settings;
     settings.width = 480;
     settings.height = 270;
     settings.vsync = false;
+    settings.openGlEs = es;
     std::string error;
     auto window = Window::Create(settings, error);
     if (!window) GTEST_SKIP() << error;
@@ -49,7 +55,7 @@ TEST(ModelSceneShot, DemoModelsLooksAsApproved) {
     SceneManager::SetWaitForReads(true);
     SceneManager::LoadScene("Demo_Models");
     for (int i = 0; i < 119; ++i) engine.Frame(1.0f / 60);
-    const std::string shot = std::string(VQ_TEST_BINARY_DIR) + "/Demo_Models.actual.png";
+    const std::string shot = std::string(VQ_TEST_BINARY_DIR) + (es ? "/Demo_Models.es.png" : "/Demo_Models.actual.png");
     std::filesystem::remove(shot);
     render.ScreenshotNextFrame(shot);
     engine.Frame(1.0f / 60);
@@ -58,7 +64,7 @@ TEST(ModelSceneShot, DemoModelsLooksAsApproved) {
 
     auto actual = Image::LoadFile(shot);
     ASSERT_TRUE(actual) << "no screenshot";
-    if (const char* update = std::getenv("VQ_UPDATE_SCREENSHOTS"); update && *update == '1') {
+    if (const char* update = std::getenv("VQ_UPDATE_SCREENSHOTS"); update && *update == '1' && !es) {
         ASSERT_TRUE(actual->WritePng(kApproved));
     }
     auto approved = Image::LoadFile(kApproved);
@@ -79,6 +85,9 @@ TEST(ModelSceneShot, DemoModelsLooksAsApproved) {
     EXPECT_LT(total / (pixels * 3), 3.0) << "see " << shot;
     EXPECT_LT(double(far) / pixels, 0.01) << "see " << shot;
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, ModelSceneShot, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OpenGlEs3" : "Desktop"; });
 
 }  // namespace
 }  // namespace vq
