@@ -25,12 +25,9 @@ namespace {
 
 constexpr const char* kApproved = VQ_SOURCE_ASSETS "/../tests/platform/render/data/Demo_Models.png";
 
-class ModelSceneShot : public ::testing::TestWithParam<bool> {};
-
-TEST_P(ModelSceneShot, DemoModelsLooksAsApproved) {
+void ExpectLooksAsApproved(bool es) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-    const bool es = GetParam();
     WindowSettings settings;
     settings.width = 480;
     settings.height = 270;
@@ -86,8 +83,9 @@ TEST_P(ModelSceneShot, DemoModelsLooksAsApproved) {
     EXPECT_LT(double(far) / pixels, 0.01) << "see " << shot;
 }
 
-INSTANTIATE_TEST_SUITE_P(Contexts, ModelSceneShot, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OpenGlEs3" : "Desktop"; });
+TEST(ModelSceneShot, DemoModelsLooksAsApproved) { ExpectLooksAsApproved(false); }
+
+TEST(ModelSceneShot, DemoModelsLooksTheSameOnOpenGlEs3) { ExpectLooksAsApproved(true); }
 
 }  // namespace
 }  // namespace vq
