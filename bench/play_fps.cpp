@@ -33,8 +33,11 @@ void MeasureInProcess() {
     double drawing = 0;
     for (const auto& [name, ms] : cost.systems)
         if (std::string_view(name) == "drawing") drawing = ms;
-    std::printf("%s: %.1f frames per second (%.2f ms a frame, drawing %.2f ms); peak resident %.1f MiB\n", label,
-                1000 / cost.frame, cost.frame, drawing, bench::PeakResidentMiB());
+    const vq::FrameStats& stats = vq::RenderSystem::Instance().renderer().Stats();
+    std::printf("%s: %.1f frames per second (%.2f ms a frame, drawing %.2f ms) at 3D scale %.1f; peak resident %.1f MiB, "
+                "textures %.1f MiB\n",
+                label, 1000 / cost.frame, cost.frame, drawing, stats.resolutionScale, bench::PeakResidentMiB(),
+                double(stats.textureBytes) / (1 << 20));
 }
 
 // The frame number a log line ends with ("..., frame 1234"), or -1.

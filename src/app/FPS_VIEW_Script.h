@@ -1,5 +1,6 @@
 #pragma once
-// A frame-rate read-out: once a second, "Fps : " and the frames of that second.
+// A frame-rate read-out: once a second, "Fps : " and the frames of that second (in a window,
+// then the memory the textures hold).
 #include "platform/scene/Component.h"
 
 namespace vq {

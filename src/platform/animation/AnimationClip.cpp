@@ -69,13 +69,27 @@ struct Span {
 };
 
 template <typename T>
-Span<T> Bracket(const std::vector<AnimationClip::Key<T>>& keys, float time) {
+Span<T> Bracket(const std::vector<AnimationClip::Key<T>>& keys, float time, bool step) {
     auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const auto& k) { return t < k.time; });
     if (after == keys.begin()) return {keys.front().value, keys.front().value, 0.0f};
     if (after == keys.end()) return {keys.back().value, keys.back().value, 0.0f};
     auto before = after - 1;
+    if (step) return {before->value, before->value, 0.0f};
     float span = after->time - before->time;
     return {before->value, after->value, span > 0 ? (time - before->time) / span : 1.0f};
+}
+
+/// Neighbouring rotations on the same side, so that each step turns the short way.
+void AlignRotations(std::vector<AnimationClip::Key<Quat>>& keys) {
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        Quat& q = keys[i].value;
+        const Quat& p = keys[i - 1].value;
+        if (q.x * p.x + q.y * p.y + q.z * p.z + q.w * p.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
+    }
+}
+
+float LastKey(const AnimationClip::Curve& curve) {
+    return std::max({LastTime(curve.position), LastTime(curve.rotation), LastTime(curve.scale)});
 }
 
 }  // namespace
@@ -99,13 +113,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& json, std::strin
         if (const Json* p = c.Find("position"); p && !ReadVec3Keys(*p, curve.position, error)) return nullptr;
         if (!ReadRotationKeys(c, curve.rotation, error)) return nullptr;
         if (const Json* s = c.Find("scale"); s && !ReadVec3Keys(*s, curve.scale, error)) return nullptr;
-        // Neighbouring rotations on the same side, so that each step turns the short way.
-        for (std::size_t i = 1; i < curve.rotation.size(); ++i) {
-            Quat& q = curve.rotation[i].value;
-            const Quat& p = curve.rotation[i - 1].value;
-            if (q.x * p.x + q.y * p.y + q.z * p.z + q.w * p.w < 0) q = {-q.x, -q.y, -q.z, -q.w};
-        }
-        lastKey = std::max({lastKey, LastTime(curve.position), LastTime(curve.rotation), LastTime(curve.scale)});
+        AlignRotations(curve.rotation);
+        lastKey = std::max(lastKey, LastKey(curve));
         clip->curves_.push_back(std::move(curve));
     }
     const Json* length = json.Find("length");
@@ -124,6 +133,20 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& json, std::strin
     return clip;
 }
 
+std::shared_ptr<AnimationClip> AnimationClip::Make(std::string name, std::vector<Curve> curves, float length, bool loop) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name_ = std::move(name);
+    clip->loop_ = loop;
+    float lastKey = 0;
+    for (Curve& curve : curves) {
+        AlignRotations(curve.rotation);
+        lastKey = std::max(lastKey, LastKey(curve));
+    }
+    clip->curves_ = std::move(curves);
+    clip->length_ = length < 0 ? lastKey : length;
+    return clip;
+}
+
 float AnimationClip::LocalTime(double time, bool looping) const {
     if (length_ <= 0 || time <= 0) return 0;
     if (!looping) return static_cast<float>(std::min<double>(time, length_));
@@ -133,15 +156,15 @@ float AnimationClip::LocalTime(double time, bool looping) const {
 void AnimationClip::Sample(std::size_t index, float time, LocalPose& pose) const {
     const Curve& curve = curves_[index];
     if (!curve.position.empty()) {
-        Span<Vec3> s = Bracket(curve.position, time);
+        Span<Vec3> s = Bracket(curve.position, time, curve.positionStep);
         pose.position = Lerp(s.from, s.to, s.t);
     }
     if (!curve.rotation.empty()) {
-        Span<Quat> s = Bracket(curve.rotation, time);
+        Span<Quat> s = Bracket(curve.rotation, time, curve.rotationStep);
         pose.rotation = Quat::Slerp(s.from, s.to, s.t);
     }
     if (!curve.scale.empty()) {
-        Span<Vec3> s = Bracket(curve.scale, time);
+        Span<Vec3> s = Bracket(curve.scale, time, curve.scaleStep);
         pose.scale = Lerp(s.from, s.to, s.t);
     }
 }

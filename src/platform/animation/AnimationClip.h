@@ -12,8 +12,9 @@
 //                "scale": [[0, 1, 1, 1]]}],
 //    "events": [{"time": 0.5, "handler": "Event_Function", "argument": 0}]}
 // Positions and scales blend linearly between keys, rotations by slerp the short way round
-// (Euler keys become rotations first: a whole turn needs keys in between). "length" defaults
-// to the last key's time.
+// (Euler keys become rotations first: a whole turn needs keys in between); a channel may instead
+// hold each key until the next ("step", as glTF clips may). "length" defaults to the last key's
+// time. Models' clips are made in code by Make.
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,10 +53,13 @@ public:
         std::vector<Key<Vec3>> position;
         std::vector<Key<Quat>> rotation;
         std::vector<Key<Vec3>> scale;
+        bool positionStep = false, rotationStep = false, scaleStep = false;  // hold each key
     };
 
     /// Reads an authored clip; nothing, with the reason in `error`, when it is malformed.
     static std::shared_ptr<AnimationClip> Parse(const Json& json, std::string_view defaultName, std::string& error);
+    /// A clip from curves whose keys are in time order; a negative length is the last key's time.
+    static std::shared_ptr<AnimationClip> Make(std::string name, std::vector<Curve> curves, float length, bool loop);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }

@@ -4,6 +4,7 @@
 
 #include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
+#include "platform/resources/ModelAsset.h"
 #include "platform/resources/Resources.h"
 
 namespace vq {
@@ -36,7 +37,13 @@ std::shared_ptr<AnimationClip> ClipLibrary::Load(std::string_view resourcePath) 
     auto& files = Cache().files;
     if (auto it = files.find(resourcePath); it != files.end()) return it->second;
     std::shared_ptr<AnimationClip> clip;
-    if (auto text = resources::LoadText(resourcePath)) {
+    if (auto hash = resourcePath.find('#'); hash != std::string_view::npos) {
+        std::string_view model = resourcePath.substr(0, hash), name = resourcePath.substr(hash + 1);
+        if (auto asset = ModelAssets::Load(model)) {
+            clip = asset->FindClip(name);
+            if (!clip) log::Error("model " + std::string(model) + " has no clip \"" + std::string(name) + "\"");
+        }
+    } else if (auto text = resources::LoadText(resourcePath)) {
         std::string error = "it is not valid JSON";
         if (auto json = Json::Parse(*text)) clip = AnimationClip::Parse(*json, LastPart(resourcePath), error);
         if (!clip) log::Error("animation clip " + std::string(resourcePath) + " is broken: " + error);

@@ -1,5 +1,6 @@
 #pragma once
-// One shared clip per authored clip: per resource path for clip files (assets/anim/<name>.json),
+// One shared clip per authored clip: per resource path for clip files (assets/anim/<name>.json)
+// and models' clips ("models/demo/humanoid.glb#Walk": shared by every model with those node names),
 // per authored description for clips written inline in a template, a scene or a controller.
 // Every object that plays a clip holds the same object, so its events are the same for all.
 #include <memory>

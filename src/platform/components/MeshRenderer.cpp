@@ -69,6 +69,12 @@ void MeshRenderer::Load(const Json& f, const LoadContext& context) {
     static_ = f.Get("static", static_);
 }
 
+void MeshRenderer::Show(MeshHandle mesh, const Material& material, bool isStatic) {
+    mesh_ = mesh;
+    material_ = material;
+    static_ = isStatic;
+}
+
 void MeshRenderer::OnEnable() { RenderSystem::Instance().Add(RenderSystem::Instance().meshes, this); }
 void MeshRenderer::OnDisable() { RenderSystem::Instance().Remove(RenderSystem::Instance().meshes, this); }
 

@@ -23,6 +23,8 @@ public:
     Color color() const { return material_.color; }
     void SetColor(Color color) { material_.color = color; }
     bool isStatic() const { return static_; }
+    /// Shows a mesh made in code (a model's) before the object is placed.
+    void Show(MeshHandle mesh, const Material& material, bool isStatic);
 
 private:
     MeshHandle mesh_;

@@ -6,8 +6,12 @@
 #include "platform/components/LightComponent.h"
 #include "platform/components/LineRenderer.h"
 #include "platform/components/MeshRenderer.h"
+#include "platform/components/Model.h"
+#include "platform/components/ModelLibrary.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/components/ParticleEmitter.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/window/Window.h"
@@ -21,7 +25,10 @@ RenderSystem& RenderSystem::Instance() {
 
 bool RenderSystem::Init(Window* window, int width, int height, std::string& error) {
     window_ = window;
+    ModelLibrary::Clear();
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
+    // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
+    if (renderer_) renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
     return renderer_ != nullptr;
 }
 
@@ -77,6 +84,9 @@ void RenderSystem::Render() {
     r.SetEnvironment(env);
     for (MeshRenderer* m : meshes)
         if (!m->isStatic()) r.SubmitMesh(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
+    for (SkinnedMeshRenderer* s : skinned) s->Submit(r);
+    for (Model* m : shadowCasters)
+        r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
         if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer());
@@ -94,6 +104,9 @@ void RenderSystem::Render() {
 
 void RenderSystem::Shutdown() {
     meshes.clear();
+    skinned.clear();
+    shadowCasters.clear();
+    ModelLibrary::Clear();
     renderer_.reset();
     window_ = nullptr;
 }

@@ -16,6 +16,8 @@ class CameraComponent;
 class LightComponent;
 class LineRenderer;
 class MeshRenderer;
+class Model;
+class SkinnedMeshRenderer;
 class ParticleEmitter;
 class Json;
 class Window;
@@ -24,7 +26,8 @@ class RenderSystem : public EngineSystem {
 public:
     static RenderSystem& Instance();
 
-    /// Draws into `window`, or nothing when it is null (headless).
+    /// Draws into `window`, or nothing when it is null (headless). The setting "render.scale"
+    /// fixes the 3D resolution against the window's; without it the frame time steers it.
     bool Init(Window* window, int width, int height, std::string& error);
     Renderer& renderer();
     bool headless() const { return !window_; }
@@ -45,6 +48,8 @@ public:
     template <typename T>
     void Remove(std::vector<T*>& list, T* item) { std::erase(list, item); }
     std::vector<MeshRenderer*> meshes;
+    std::vector<SkinnedMeshRenderer*> skinned;
+    std::vector<Model*> shadowCasters;
     std::vector<CameraComponent*> cameras;
     std::vector<LightComponent*> lights;
     std::vector<LineRenderer*> lines;

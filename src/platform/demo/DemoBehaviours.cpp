@@ -15,6 +15,7 @@ namespace vq {
 VQ_REGISTER_COMPONENT(DemoWalker);
 VQ_REGISTER_COMPONENT(DemoChaser);
 VQ_REGISTER_COMPONENT(DemoMover);
+VQ_REGISTER_COMPONENT(DemoCircler);
 VQ_REGISTER_COMPONENT(DemoPush);
 
 void DemoWalker::Load(const Json& f, const LoadContext& context) {
@@ -58,6 +59,23 @@ void DemoMover::Update() {
     time_ += Time::deltaTime();
     float phase = 0.5f - 0.5f * std::cos(2.0f * kPi * time_ / period);
     transform().SetPosition(start_ + offset * phase);
+}
+
+void DemoCircler::Load(const Json& f, const LoadContext& context) {
+    Component::Load(f, context);
+    centre = LoadContext::ReadVec3(f["centre"], centre);
+    radius = f.Get("radius", radius);
+    speed = f.Get("speed", speed);
+    angle = f.Get("angle", angle);
+    Update();
+}
+
+void DemoCircler::Update() {
+    angle += Time::deltaTime() * speed / std::max(radius, 0.01f) * kRad2Deg;
+    float a = angle * kDeg2Rad;
+    transform().SetPosition(centre + Vec3{std::cos(a), 0, std::sin(a)} * radius);
+    // Anticlockwise from above in these axes (z forward, x right) runs towards -x at +z's side.
+    transform().SetRotation(Quat::LookRotation({-std::sin(a), 0, std::cos(a)}));
 }
 
 void DemoPush::Load(const Json& f, const LoadContext& context) {

@@ -48,6 +48,17 @@ private:
     float time_ = 0;
 };
 
+/// Walks round a circle of `radius` about `centre` at `speed` metres a second, facing the way it goes.
+class DemoCircler : public Component {
+public:
+    void Load(const Json& fields, const LoadContext& context) override;
+    void Update() override;
+    Vec3 centre;
+    float radius = 2.0f;
+    float speed = 1.0f;
+    float angle = 0;  // degrees round the circle from +x, growing anticlockwise seen from above
+};
+
 /// Turns every Rigidbody at and below the object loose after `delay` seconds and pushes the
 /// first one with `impulse`.
 class DemoPush : public Component {

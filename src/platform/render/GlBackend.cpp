@@ -78,28 +78,38 @@ struct InstanceData {
     Color color;
 };
 
-/// A mesh vertex as drawn: each triangle's three carry its face normal (the mesh's own space, or
-/// the world's for static geometry).
+/// A mesh vertex as drawn: flat meshes' three vertices of a triangle carry its face normal, smooth
+/// ones their own (the mesh's own space, or the world's for static geometry).
 struct DrawVertex {
     Vec3 position;
     Vec2 uv;
     Vec3 normal;
+    Vec2 uv2;
+    std::uint8_t joints[4];
+    std::uint8_t weights[4];  // 0..255 for 0..1
 };
 
-/// Appends `count` vertices, three a triangle, `vertexAt(i)` giving each, with their face normals.
+DrawVertex ToDraw(const MeshVertex& m, Vec3 normal) {
+    DrawVertex d{m.position, m.uv, normal, m.uv2, {m.joints[0], m.joints[1], m.joints[2], m.joints[3]}, {}};
+    for (int k = 0; k < 4; ++k) d.weights[k] = static_cast<std::uint8_t>(std::lround(Clamp01(m.weights[k]) * 255.0f));
+    return d;
+}
+
+/// Appends `count` vertices, three a triangle, `vertexAt(i)` giving each, with the face's normal
+/// unless the mesh is smooth.
 template <typename VertexAt>
-void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, VertexAt vertexAt) {
+void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, bool smooth, VertexAt vertexAt) {
     for (std::size_t i = 0; i + 2 < count; i += 3) {
-        DrawVertex v[3];
-        for (int k = 0; k < 3; ++k) {
-            const MeshVertex& m = vertexAt(i + k);
-            v[k] = {m.position, m.uv, {}};
-        }
-        Vec3 normal = Cross(v[1].position - v[0].position, v[2].position - v[0].position).Normalized();
-        for (DrawVertex& d : v) d.normal = normal;
-        out.insert(out.end(), v, v + 3);
+        const MeshVertex* m[3] = {&vertexAt(i), &vertexAt(i + 1), &vertexAt(i + 2)};
+        Vec3 face = Cross(m[1]->position - m[0]->position, m[2]->position - m[0]->position).Normalized();
+        for (const MeshVertex* v : m) out.push_back(ToDraw(*v, smooth ? v->normal : face));
     }
 }
+
+/// A colour as authored (sRGB) in the linear units light is added up in: the square, as the
+/// screen's encoding is the square root (cheaper per pixel than the exact curve, and close to it).
+float LinearChannel(float c) { return c * c; }
+Color Linear(Color c) { return {LinearChannel(c.r), LinearChannel(c.g), LinearChannel(c.b), c.a}; }
 
 struct EffectVertex {
     Vec3 position;
@@ -133,14 +143,30 @@ struct Plane {
 
 struct MeshProgram {
     GLuint id = 0;
-    GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, pointCount,
-        pointPositionRange, pointColor, fogColor, fog, texture;
-    unsigned lights = 0;  // which of the camera's point lights its uniforms hold, one bit each
+    bool failed = false;  // did not compile: its simplest sibling draws instead
+    GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, rimColor, pointCount,
+        pointPositionRange, pointColor, fogColor, fog, emissive, joints;
+    unsigned lights = 0;     // which of the camera's point lights its uniforms hold, one bit each
+    unsigned camera = 0;     // the camera whose view its uniforms hold
 };
 
-/// The mesh program variant a material draws with.
-int VariantOf(const Material& m) { return (m.unlit ? 0 : 1) | (m.texture ? 2 : 0); }
-constexpr int kMeshVariants = 4;
+/// The mesh program variants, one bit each.
+enum MeshVariant : int {
+    kLit = 1,
+    kTextured = 2,
+    kSmooth = 4,
+    kSkinned = 8,
+    kLightmapped = 16,
+    kEmissive = 32,
+};
+constexpr int kMeshVariants = 64;
+
+/// The mesh program variant a material draws a mesh with.
+int VariantOf(const Material& m, bool smooth, bool skinned) {
+    bool glows = m.emissiveTexture || m.emissive.r > 0 || m.emissive.g > 0 || m.emissive.b > 0;
+    return (m.unlit ? 0 : kLit) | (m.texture ? kTextured : 0) | (smooth ? kSmooth : 0) | (skinned ? kSkinned : 0) |
+           (m.lightmap && !m.unlit ? kLightmapped : 0) | (glows ? kEmissive : 0);
+}
 
 struct EffectProgram {
     GLuint id = 0;
@@ -159,8 +185,9 @@ constexpr int kUiVariants = 4;
 Vec3 Rgb(Color c, float scale = 1) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
 /// Fog as the shaders take it: the fog's share is distance * x + y, clamped (both 0 when off).
-void SetFog(GLint colorLocation, GLint fogLocation, const Fog& fog) {
-    glUniform3f(colorLocation, fog.color.r, fog.color.g, fog.color.b);
+void SetFog(GLint colorLocation, GLint fogLocation, const Fog& fog, bool linear) {
+    Color c = linear ? Linear(fog.color) : fog.color;
+    glUniform3f(colorLocation, c.r, c.g, c.b);
     float scale = fog.enabled ? 1.0f / std::max(fog.end - fog.start, 1e-4f) : 0.0f;
     glUniform2f(fogLocation, scale, -fog.start * scale);
 }
@@ -188,8 +215,15 @@ bool SphereInside(const std::array<Plane, 6>& planes, Vec3 centre, float radius)
 }  // namespace
 
 struct GlBackend::Impl {
-    MeshProgram meshes[kMeshVariants];
+    std::string version;  // the first lines of every shader stage
+    // The picture the cameras draw into when the 3D resolution is scaled down.
+    GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    int sceneWidth = 0, sceneHeight = 0;
+    bool sceneBound = false;
+    Vec2 sceneScreen;
+    MeshProgram meshes[kMeshVariants];  // compiled when first used
     int usedVariant = -1;
+    int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
     EffectProgram effect;
     UiProgram ui[kUiVariants];
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
@@ -204,6 +238,12 @@ struct GlBackend::Impl {
     std::vector<StaticRange> staticRanges;
     std::vector<std::size_t> staticOrder;  // opaque batches small to large, blended ones as given
 
+    // The camera being drawn, as every mesh program takes it when first used for it.
+    unsigned cameraStamp = 0;
+    Mat4 viewProjection;
+    Vec3 cameraPosition;
+    const Environment* environment = nullptr;
+
     // The point lights this camera sees, nearest first, as the mesh programs take them.
     int cameraLightCount = 0;
     PointLight cameraLights[Renderer::kMaxPointLights];
@@ -211,20 +251,25 @@ struct GlBackend::Impl {
     float lightColors[3 * Renderer::kMaxPointLights] = {};
 
     // Per-camera scratch, kept to avoid allocating every frame.
-    std::vector<std::uint32_t> opaque, blended;
+    std::vector<std::uint32_t> opaque, blended, skinned;
+    std::vector<int> variants;  // of each submitted instance
     std::vector<float> blendedDistance;
     std::vector<InstanceData> instances;
     std::vector<EffectVertex> effects;
     std::vector<std::pair<float, int>> lightOrder;
 
     ~Impl() {
+        glDeleteFramebuffers(1, &sceneFramebuffer);
+        glDeleteRenderbuffers(1, &sceneColor);
+        glDeleteRenderbuffers(1, &sceneDepth);
         GLuint buffers[] = {meshVbo, instanceVbo, staticVbo, effectVbo, uiVbo};
         glDeleteBuffers(5, buffers);
         GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
         glDeleteVertexArrays(4, arrays);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
-        for (const MeshProgram& m : meshes) glDeleteProgram(m.id);
+        for (const MeshProgram& m : meshes)
+            if (m.id) glDeleteProgram(m.id);
         glDeleteProgram(effect.id);
         for (const UiProgram& u : ui) glDeleteProgram(u.id);
     }
@@ -238,7 +283,8 @@ struct GlBackend::Impl {
         meshRanges.clear();
         for (const MeshData& m : library.All()) {
             auto first = static_cast<GLint>(vertices.size());
-            AppendTriangles(vertices, m.indices.size(), [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
+            AppendTriangles(vertices, m.indices.size(), m.smooth,
+                            [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
             meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
         }
         glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
@@ -265,7 +311,7 @@ struct GlBackend::Impl {
             for (const StaticChunk& c : chunks) {
                 auto first = static_cast<GLint>(vertices.size());
                 for (std::size_t i = 0; i < c.vertices.size(); ++i)
-                    vertices.push_back({c.vertices[i].position, c.vertices[i].uv, c.normals[i / 3]});
+                    vertices.push_back(ToDraw(c.vertices[i], batch.smooth ? c.vertices[i].normal : c.normals[i / 3]));
                 staticRanges.push_back({b, first, static_cast<GLsizei>(vertices.size() - first), (c.low + c.high) * 0.5f,
                                         (c.high - c.low).Length() * 0.5f, c.low, c.high});
                 extent.push_back(opaque ? (high - low).Length() : 0);
@@ -282,13 +328,75 @@ struct GlBackend::Impl {
         uploadedStaticVersion = frame.staticVersion;
     }
 
-    void UseMaterial(const Material& m) {
-        int variant = VariantOf(m);
-        if (variant != usedVariant) {
-            glUseProgram(meshes[variant].id);
-            usedVariant = variant;
+    /// The program of a variant, compiled on first use; one that does not compile is logged once
+    /// and its plainest sibling (lit or not, textured or not) draws instead.
+    MeshProgram& Program(int variant) {
+        MeshProgram& m = meshes[variant];
+        if (!m.id && !m.failed) {
+            std::string error;
+            if (!CompileMesh(variant, error)) {
+                log::Error("mesh shader variant " + std::to_string(variant) + " is not drawn: " + error);
+                m.failed = true;
+            }
         }
+        return m.failed ? Program(variant & (kLit | kTextured)) : m;
+    }
+
+    bool CompileMesh(int variant, std::string& error) {
+        std::string defines = version + (variant & kLit ? shaders::kLitDefine : "") +
+                              (variant & kTextured ? shaders::kTexturedDefine : "") +
+                              (variant & kSmooth ? shaders::kSmoothDefine : "") +
+                              (variant & kSkinned ? shaders::kSkinnedDefine : "") +
+                              (variant & kLightmapped ? shaders::kLightmapDefine : "") +
+                              (variant & kEmissive ? shaders::kEmissiveDefine : "") + shaders::kMeshCommon;
+        MeshProgram& m = meshes[variant];
+        m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
+        if (!m.id) return false;
+        auto at = [&](const char* name) { return glGetUniformLocation(m.id, name); };
+        m.viewProjection = at("uViewProjection");
+        m.cameraPosition = at("uCameraPosition");
+        m.sunDirection = at("uSunDirection");
+        m.sunColor = at("uSunColor");
+        m.ambientSky = at("uAmbientSky");
+        m.ambientGround = at("uAmbientGround");
+        m.rimColor = at("uRimColor");
+        m.pointCount = at("uPointCount");
+        m.pointPositionRange = at("uPointPositionRange");
+        m.pointColor = at("uPointColor");
+        m.fogColor = at("uFogColor");
+        m.fog = at("uFog");
+        m.emissive = at("uEmissive");
+        m.joints = at("uJoints");
+        glUseProgram(m.id);
+        glUniform1i(at("uTexture"), 0);
+        glUniform1i(at("uLightmap"), 1);
+        glUniform1i(at("uEmissiveTexture"), 2);
+        usedVariant = -1;
+        return true;
+    }
+
+    /// Switches to the material's program, with the camera's view and light, and binds its textures.
+    MeshProgram& UseMaterial(const Material& m, int variant) {
+        MeshProgram& program = Program(variant);
+        int used = static_cast<int>(&program - meshes);
+        if (used != usedVariant) {
+            glUseProgram(program.id);
+            usedVariant = used;
+        }
+        if (program.camera != cameraStamp) SetCameraUniforms(program);
         glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture));
+        if (variant & kLightmapped) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(m.lightmap));
+        }
+        if (variant & kEmissive) {
+            glActiveTexture(GL_TEXTURE2);
+            glBindTexture(GL_TEXTURE_2D, TextureFor(m.emissiveTexture));
+            Color e = Linear(m.emissive);
+            glUniform3f(program.emissive, e.r, e.g, e.b);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        return program;
     }
 
     static void UseBlend(BlendMode mode) {
@@ -298,14 +406,14 @@ struct GlBackend::Impl {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    /// The camera, the air and the lights, set on every mesh program variant. Of the point lights
-    /// only those that reach into the view count, the nearest kMaxPointLights of them: a light
-    /// out of sight costs every pixel and lights none.
-    void SetCameraUniforms(const Camera& camera, const Mat4& viewProjection, const std::array<Plane, 6>& frustum,
-                           const RenderFrame& frame) {
-        const Environment& env = frame.environment;
-        Vec3 sun = env.sun.direction.Normalized();
-        Vec3 sunColor = Rgb(env.sun.color, env.sun.intensity);
+    /// Takes the camera and picks its point lights: of them only those that reach into the view
+    /// count, the nearest kMaxPointLights of them (a light out of sight costs every pixel and
+    /// lights none). Programs take the camera when next used.
+    void BeginCamera(const Camera& camera, const Mat4& vp, const std::array<Plane, 6>& frustum, const RenderFrame& frame) {
+        ++cameraStamp;
+        viewProjection = vp;
+        cameraPosition = camera.position;
+        environment = &frame.environment;
         lightOrder.clear();
         for (std::size_t i = 0; i < frame.lights.size(); ++i) {
             const PointLight& l = frame.lights[i];
@@ -315,18 +423,25 @@ struct GlBackend::Impl {
         cameraLightCount = std::min<int>(Renderer::kMaxPointLights, static_cast<int>(lightOrder.size()));
         std::partial_sort(lightOrder.begin(), lightOrder.begin() + cameraLightCount, lightOrder.end());
         for (int k = 0; k < cameraLightCount; ++k) cameraLights[k] = frame.lights[lightOrder[k].second];
-        for (MeshProgram& m : meshes) {
-            glUseProgram(m.id);
-            glUniformMatrix4fv(m.viewProjection, 1, GL_FALSE, viewProjection.m);
-            glUniform3f(m.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-            SetFog(m.fogColor, m.fog, env.fog);
-            glUniform3f(m.sunDirection, sun.x, sun.y, sun.z);
-            glUniform3f(m.sunColor, sunColor.x, sunColor.y, sunColor.z);
-            glUniform3f(m.ambientSky, env.ambientSky.r, env.ambientSky.g, env.ambientSky.b);
-            glUniform3f(m.ambientGround, env.ambientGround.r, env.ambientGround.g, env.ambientGround.b);
-            SetLights(m, camera.position, AllCameraLights());
-        }
         usedVariant = -1;
+    }
+
+    /// The camera, the air and the lights, in linear units, on the program in use.
+    void SetCameraUniforms(MeshProgram& m) {
+        const Environment& env = *environment;
+        Vec3 sun = env.sun.direction.Normalized();
+        Vec3 sunColor = Rgb(Linear(env.sun.color), env.sun.intensity);
+        Color sky = Linear(env.ambientSky), ground = Linear(env.ambientGround);
+        glUniformMatrix4fv(m.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniform3f(m.cameraPosition, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+        SetFog(m.fogColor, m.fog, env.fog, true);
+        glUniform3f(m.sunDirection, sun.x, sun.y, sun.z);
+        glUniform3f(m.sunColor, sunColor.x, sunColor.y, sunColor.z);
+        glUniform3f(m.ambientSky, sky.r, sky.g, sky.b);
+        glUniform3f(m.ambientGround, ground.r, ground.g, ground.b);
+        glUniform3f(m.rimColor, sky.r * 0.8f, sky.g * 0.8f, sky.b * 0.8f);
+        SetLights(m, AllCameraLights());
+        m.camera = cameraStamp;
     }
 
     unsigned AllCameraLights() const { return (1u << cameraLightCount) - 1; }
@@ -340,12 +455,12 @@ struct GlBackend::Impl {
     }
 
     /// Gives a program the camera's lights in `mask`, positions from the camera as its shaders take them.
-    void SetLights(MeshProgram& m, Vec3 cameraPosition, unsigned mask) {
+    void SetLights(MeshProgram& m, unsigned mask) {
         int count = 0;
         for (int k = 0; k < cameraLightCount; ++k) {
             if (!(mask & (1u << k))) continue;
             const PointLight& l = cameraLights[k];
-            Vec3 p = l.position - cameraPosition, c = Rgb(l.color, l.intensity);
+            Vec3 p = l.position - cameraPosition, c = Rgb(Linear(l.color), l.intensity);
             float packed[7] = {p.x, p.y, p.z, 1.0f / std::max(l.range, 1e-3f), c.x, c.y, c.z};
             std::copy(packed, packed + 4, lightPositions + 4 * count);
             std::copy(packed + 4, packed + 7, lightColors + 3 * count);
@@ -367,6 +482,12 @@ struct GlBackend::Impl {
             effects.insert(effects.end(),
                            {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
         };
+        if (blend == BlendMode::Alpha)
+            for (const BlobShadow& blob : frame.shadows) {
+                if (!camera.SeesLayer(blob.layer)) continue;
+                Vec3 p = blob.groundPoint + Vec3{0, 0.02f, 0}, x{blob.radius, 0, 0}, z{0, 0, blob.radius};
+                quad(p - x - z, p - x + z, p + x + z, p + x - z, {0, 0, 0, blob.darkness}, true);
+            }
         if (blend == BlendMode::Alpha)
             for (const LineSegment& line : frame.lines) {
                 if (!camera.SeesLayer(line.layer)) continue;
@@ -394,35 +515,33 @@ GlBackend::~GlBackend() = default;
 std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     auto impl = std::make_unique<Impl>();
     auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
-    for (int variant = 0; variant < kMeshVariants; ++variant) {
-        std::string defines = std::string(shaders::kMeshVersion) + (variant & 1 ? shaders::kLitDefine : "") +
-                              (variant & 2 ? shaders::kTexturedDefine : "");
-        auto& m = impl->meshes[variant];
-        m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
-        if (!m.id) return nullptr;
-        m.viewProjection = at(m.id, "uViewProjection");
-        m.cameraPosition = at(m.id, "uCameraPosition");
-        m.sunDirection = at(m.id, "uSunDirection");
-        m.sunColor = at(m.id, "uSunColor");
-        m.ambientSky = at(m.id, "uAmbientSky");
-        m.ambientGround = at(m.id, "uAmbientGround");
-        m.pointCount = at(m.id, "uPointCount");
-        m.pointPositionRange = at(m.id, "uPointPositionRange");
-        m.pointColor = at(m.id, "uPointColor");
-        m.fogColor = at(m.id, "uFogColor");
-        m.fog = at(m.id, "uFog");
-        m.texture = at(m.id, "uTexture");
-    }
-    impl->effect.id = LinkProgram(shaders::kEffectVertex, shaders::kEffectFragment, error);
+    impl->version = epoxy_is_desktop_gl() ? shaders::kDesktopVersion : shaders::kEsVersion;
+    // The plain variants are made now, so that a context that cannot run them is known at start.
+    for (int variant : {0, int(kLit), int(kTextured), kLit | kTextured})
+        if (!impl->CompileMesh(variant, error)) return nullptr;
+    impl->effect.id = LinkProgram((impl->version + shaders::kEffectVertex).c_str(),
+                                  (impl->version + shaders::kEffectFragment).c_str(), error);
     if (!impl->effect.id) return nullptr;
     for (int variant = 0; variant < kUiVariants; ++variant) {
-        std::string common = std::string(shaders::kUiVersion) + (variant & 1 ? shaders::kTexturedDefine : "") +
+        std::string common = impl->version + (variant & 1 ? shaders::kTexturedDefine : "") +
                              (variant & 2 ? shaders::kShapedDefine : "") + shaders::kUiCommon;
         auto& u = impl->ui[variant];
         u.id = LinkProgram((common + shaders::kUiVertex).c_str(), (common + shaders::kUiFragment).c_str(), error);
         if (!u.id) return nullptr;
         u.screen = at(u.id, "uScreen");
         u.texture = at(u.id, "uTexture");
+    }
+    // A software rasteriser pays for every extra sample on every pixel: there it is not asked for.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                          name.find("SwiftShader") != std::string::npos;
+    if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
+        GLfloat most = 0;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+        // Four samples along the slant: ground seen at a glance stays sharp at a bearable cost.
+        impl->maxAnisotropy = std::min(4, static_cast<int>(most));
     }
 
     auto& e = impl->effect;
@@ -449,6 +568,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
         Attribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
         Attribute(7, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
+        Attribute(8, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv2));
+        glEnableVertexAttribArray(9);
+        glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
+                              reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
+        glEnableVertexAttribArray(10);
+        glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                              reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
     };
     glBindVertexArray(impl->meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->meshVbo);
@@ -483,10 +609,6 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    for (const MeshProgram& m : impl->meshes) {
-        glUseProgram(m.id);
-        glUniform1i(m.texture, 0);
-    }
     for (const UiProgram& u : impl->ui) {
         glUseProgram(u.id);
         glUniform1i(u.texture, 0);
@@ -498,17 +620,21 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return std::unique_ptr<GlBackend>(new GlBackend(std::move(impl)));
 }
 
-void GlBackend::SetTexture(TextureHandle handle, const Image& image, bool repeat) {
-    if (handle.id >= impl_->textures.size()) impl_->textures.resize(handle.id + 1, 0);
-    GLuint& texture = impl_->textures[handle.id];
+void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse use) {
+    Impl& g = *impl_;
+    if (handle.id >= g.textures.size()) g.textures.resize(handle.id + 1, 0);
+    GLuint& texture = g.textures[handle.id];
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const bool surface = use != TextureUse::Interface;
+    glTexImage2D(GL_TEXTURE_2D, 0, use == TextureUse::Surface ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));
+    GLint wrap = use == TextureUse::Interface ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -574,8 +700,11 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glActiveTexture(GL_TEXTURE0);
 
     const std::array<Plane, 6> planes = FrustumPlanes(viewProjection);
-    g.SetCameraUniforms(camera, viewProjection, planes, frame);
+    g.BeginCamera(camera, viewProjection, planes, frame);
     auto visible = [&](const MeshInstance& inst, const MeshData& data) {
+        if (inst.firstJoint >= 0)
+            return SphereInside(planes, (inst.boundsLow + inst.boundsHigh) * 0.5f,
+                                (inst.boundsHigh - inst.boundsLow).Length() * 0.5f);
         Vec3 centre = inst.world.MultiplyPoint(data.boundsCenter);
         float scale = 0;
         for (int c = 0; c < 3; ++c)
@@ -584,15 +713,21 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     };
 
     // Pick and order the instances this camera draws: opaque ones grouped by mesh and material,
-    // blended ones far to near.
+    // blended ones far to near, skinned ones each with its own pose.
     g.opaque.clear();
     g.blended.clear();
+    g.skinned.clear();
     g.blendedDistance.resize(frame.meshes.size());
+    g.variants.resize(frame.meshes.size());
     for (std::uint32_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshInstance& inst = frame.meshes[i];
         const MeshData* data = meshes.Find(inst.mesh);
         if (!data || !camera.SeesLayer(inst.layer) || !visible(inst, *data)) continue;
-        if (inst.material.blend == BlendMode::Opaque) {
+        bool skinned = inst.firstJoint >= 0 && data->skinned;
+        g.variants[i] = VariantOf(inst.material, data->smooth, skinned);
+        if (skinned) {
+            g.skinned.push_back(i);
+        } else if (inst.material.blend == BlendMode::Opaque) {
             g.opaque.push_back(i);
         } else {
             g.blended.push_back(i);
@@ -601,20 +736,21 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         }
     }
     auto groupKey = [&](std::uint32_t i) {
-        const MeshInstance& inst = frame.meshes[i];
-        return std::tuple(VariantOf(inst.material), inst.mesh.id, inst.material.texture.id);
+        const Material& m = frame.meshes[i].material;
+        return std::tuple(g.variants[i], frame.meshes[i].mesh.id, m.texture.id, m.emissiveTexture.id, m.lightmap.id,
+                          m.emissive.r, m.emissive.g, m.emissive.b);
     };
     std::sort(g.opaque.begin(), g.opaque.end(), [&](auto a, auto b) { return groupKey(a) < groupKey(b); });
     std::sort(g.blended.begin(), g.blended.end(),
               [&](auto a, auto b) { return g.blendedDistance[a] > g.blendedDistance[b]; });
-    stats.meshesDrawn += static_cast<int>(g.opaque.size() + g.blended.size());
+    stats.meshesDrawn += static_cast<int>(g.opaque.size() + g.blended.size() + g.skinned.size());
 
     g.instances.clear();
-    for (auto list : {&g.opaque, &g.blended})
+    for (auto list : {&g.opaque, &g.blended, &g.skinned})
         for (std::uint32_t i : *list) {
             InstanceData d;
             std::copy(frame.meshes[i].world.m, frame.meshes[i].world.m + 16, d.model);
-            d.color = frame.meshes[i].material.color;
+            d.color = Linear(frame.meshes[i].material.color);
             g.instances.push_back(d);
         }
     if (!g.instances.empty())
@@ -637,10 +773,9 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             if (run.count == 0) return;
             const StaticBatch& batch = frame.staticBatches[run.batch];
             if (blendedPass) Impl::UseBlend(batch.material.blend);
-            g.UseMaterial(batch.material);
-            MeshProgram& program = g.meshes[g.usedVariant];
-            if (!batch.material.unlit && run.lights != program.lights) g.SetLights(program, camera.position, run.lights);
-            const Color& c = batch.material.color;
+            MeshProgram& program = g.UseMaterial(batch.material, VariantOf(batch.material, batch.smooth, false));
+            if (!batch.material.unlit && run.lights != program.lights) g.SetLights(program, run.lights);
+            const Color c = Linear(batch.material.color);
             glVertexAttrib4f(6, c.r, c.g, c.b, c.a);
             glDrawArrays(GL_TRIANGLES, run.first, run.count);
             ++stats.drawCalls;
@@ -662,45 +797,70 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         }
         flush();
     };
-    auto drawInstances = [&](std::size_t begin, std::size_t end, bool blendedPass) {
+    auto useInstance = [&](std::size_t slot) {
+        for (GLuint c = 0; c < 5; ++c)
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(slot * sizeof(InstanceData) + c * 16));
+    };
+    auto drawInstances = [&](bool blendedPass) {
         glBindVertexArray(g.meshVao);
         glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
         const std::vector<std::uint32_t>& order = blendedPass ? g.blended : g.opaque;
         std::size_t base = blendedPass ? g.opaque.size() : 0;
-        for (std::size_t k = begin; k < end;) {
+        for (std::size_t k = 0; k < order.size();) {
             std::size_t groupEnd = k + 1;
             if (!blendedPass)
-                while (groupEnd < end && groupKey(order[groupEnd]) == groupKey(order[k])) ++groupEnd;
+                while (groupEnd < order.size() && groupKey(order[groupEnd]) == groupKey(order[k])) ++groupEnd;
             const MeshInstance& inst = frame.meshes[order[k]];
             if (blendedPass) Impl::UseBlend(inst.material.blend);
-            g.UseMaterial(inst.material);
-            MeshProgram& program = g.meshes[g.usedVariant];
-            if (program.lights != g.AllCameraLights()) g.SetLights(program, camera.position, g.AllCameraLights());
-            for (GLuint c = 0; c < 5; ++c)
-                glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                      reinterpret_cast<const void*>((base + k) * sizeof(InstanceData) + c * 16));
+            MeshProgram& program = g.UseMaterial(inst.material, g.variants[order[k]]);
+            if (program.lights != g.AllCameraLights()) g.SetLights(program, g.AllCameraLights());
+            useInstance(base + k);
             const MeshRange& range = g.meshRanges[inst.mesh.id - 1];
             glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, static_cast<GLsizei>(groupEnd - k));
             ++stats.drawCalls;
             k = groupEnd;
         }
     };
+    // Each skinned mesh takes its joints as three rows a joint: world from the mesh at rest.
+    auto drawSkinned = [&] {
+        glBindVertexArray(g.meshVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.instanceVbo);
+        std::size_t base = g.opaque.size() + g.blended.size();
+        float rows[12 * Renderer::kMaxJoints];
+        for (std::size_t k = 0; k < g.skinned.size(); ++k) {
+            const MeshInstance& inst = frame.meshes[g.skinned[k]];
+            MeshProgram& program = g.UseMaterial(inst.material, g.variants[g.skinned[k]]);
+            if (program.lights != g.AllCameraLights()) g.SetLights(program, g.AllCameraLights());
+            for (int j = 0; j < inst.jointCount; ++j) {
+                const Mat4& m = frame.joints[inst.firstJoint + j];
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 4; ++c) rows[12 * j + 4 * r + c] = m(r, c);
+            }
+            glUniform4fv(program.joints, 3 * inst.jointCount, rows);
+            useInstance(base + k);
+            const MeshRange& range = g.meshRanges[inst.mesh.id - 1];
+            glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, 1);
+            ++stats.drawCalls;
+        }
+    };
 
     // Moving things first: they stand in front of the map's walls and floors.
-    drawInstances(0, g.opaque.size(), false);
+    drawSkinned();
+    drawInstances(false);
     drawStatic(false);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     drawStatic(true);
-    drawInstances(0, g.blended.size(), true);
+    drawInstances(true);
 
     // Lines and particles: camera-facing strips and quads, blended, over the solid scene.
     glDisable(GL_CULL_FACE);
     glUseProgram(g.effect.id);
     glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-    SetFog(g.effect.fogColor, g.effect.fog, fog);
+    SetFog(g.effect.fogColor, g.effect.fog, fog, false);
     glBindVertexArray(g.effectVao);
     for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
         g.BuildEffects(camera, frame, mode);
@@ -714,6 +874,43 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
+    Impl& g = *impl_;
+    int w = static_cast<int>(scene.x), h = static_cast<int>(scene.y);
+    if (w >= static_cast<int>(screen.x) && h >= static_cast<int>(screen.y)) return;
+    if (w != g.sceneWidth || h != g.sceneHeight) {
+        if (!g.sceneFramebuffer) {
+            glGenFramebuffers(1, &g.sceneFramebuffer);
+            glGenRenderbuffers(1, &g.sceneColor);
+            glGenRenderbuffers(1, &g.sceneDepth);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, g.sceneColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, g.sceneDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.sceneColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.sceneDepth);
+        g.sceneWidth = w;
+        g.sceneHeight = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFramebuffer);
+    g.sceneBound = true;
+    g.sceneScreen = screen;
+}
+
+void GlBackend::EndScene() {
+    Impl& g = *impl_;
+    if (!g.sceneBound) return;
+    g.sceneBound = false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.sceneFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, GLint(g.sceneScreen.x), GLint(g.sceneScreen.y),
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlBackend::DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats) {

@@ -20,11 +20,15 @@ public:
     static std::unique_ptr<GlBackend> Create(std::string& error);
     ~GlBackend();
 
-    void SetTexture(TextureHandle handle, const Image& image, bool repeat);
+    void SetTexture(TextureHandle handle, const Image& image, TextureUse use);
     /// The glyph atlas is a coverage texture; only changed rows are sent.
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
                       FrameStats& stats);
+    /// Cameras draw into a picture of `scene` pixels (smaller than the screen) until EndScene
+    /// stretches it over the screen; at the screen's own size they draw on it directly.
+    void BeginScene(Vec2 scene, Vec2 screen);
+    void EndScene();
     void DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats);
     std::optional<Image> ReadPixels(int width, int height);
 

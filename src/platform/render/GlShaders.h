@@ -1,15 +1,35 @@
 #pragma once
-// GLSL 3.30 sources of the renderer's three programs: lit meshes, effects (lines, particles), UI.
+// GLSL sources of the renderer's three programs: lit meshes, effects (lines, particles), UI. Each
+// is written for both GLSL 3.30 and GLSL ES 3.00: the version line (and precision) is chosen at
+// start by the context in use.
 // Software rasterisers run both sides of every branch for every pixel: per-pixel code stays short
 // and branch-free, and what is the same over a face or a quad comes from the vertex stage (flat).
 
 namespace vq::shaders {
 
-// The mesh program comes in variants (lit or not, textured or not); per pixel only point lights
-// and fog remain, as the face's normal, ambient and sun are the same all over a flat face.
-inline constexpr const char* kMeshVersion = "#version 330 core\n";
+/// The first lines of every stage: desktop GLSL 3.30, or GLSL ES 3.00 with its precisions.
+inline constexpr const char* kDesktopVersion = "#version 330 core\n";
+inline constexpr const char* kEsVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+// The mesh program comes in variants (see MeshVariant): lit or not, textured or not, flat faces
+// (box content: the face's light is worked out once, in the vertex stage) or smooth models, skinned,
+// lightmapped, glowing. Light is added up in linear units; the result is tone-mapped and encoded
+// for the screen at the end, so what is authored in sRGB comes out as authored where it is lit
+// by one.
 inline constexpr const char* kLitDefine = "#define LIT 1\n";
 inline constexpr const char* kTexturedDefine = "#define TEXTURED 1\n";
+inline constexpr const char* kSmoothDefine = "#define SMOOTH 1\n";
+inline constexpr const char* kSkinnedDefine = "#define SKINNED 1\n";
+inline constexpr const char* kLightmapDefine = "#define LIGHTMAP 1\n";
+inline constexpr const char* kEmissiveDefine = "#define EMISSIVE 1\n";
+
+inline constexpr const char* kMeshCommon = R"(
+#ifdef SMOOTH
+#define SHADE
+#else
+#define SHADE flat
+#endif
+)";
 
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -19,32 +39,63 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
-layout(location = 7) in vec3 aNormal; // the face's, in the mesh's own space
+layout(location = 7) in vec3 aNormal; // the face's or the vertex's, in the mesh's own space
+layout(location = 8) in vec2 aUv2;
+layout(location = 9) in vec4 aJoints;
+layout(location = 10) in vec4 aWeights;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
+uniform vec3 uRimColor;
+#ifdef SKINNED
+uniform vec4 uJoints[192]; // 64 joints, three rows each: world from the mesh at rest
+#endif
 out vec3 vView; // from the camera to the point, in world axes
 out vec2 vUv;
+out vec2 vUv2;
 flat out vec4 vColor;
-flat out vec3 vNormal;
-flat out vec3 vLight;
+SHADE out vec3 vNormal;
+SHADE out vec3 vLight;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#ifdef SKINNED
+    mat3x4 skin = mat3x4(0.0);
+    for (int k = 0; k < 4; ++k) {
+        int j = int(aJoints[k]) * 3;
+        skin += aWeights[k] * mat3x4(uJoints[j], uJoints[j + 1], uJoints[j + 2]);
+    }
+    vec4 world = vec4(vec4(aPosition, 1.0) * skin, 1.0);
+    mat3 m = mat3(skin[0].xyz, skin[1].xyz, skin[2].xyz);
+    m = transpose(m);
+#else
     vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+#endif
     vView = world.xyz - uCameraPosition;
     vUv = aUv;
+    vUv2 = aUv2;
     vColor = aColor;
 #ifdef LIT
     // The cofactors of the model turn normals right under any scale; a face is lit on the side
     // the camera sees, mirrored models included.
-    mat3 m = mat3(model);
     vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+#ifndef SMOOTH
     if (dot(n, vView) > 0.0) n = -n;
+#endif
     vNormal = n;
+#ifdef LIGHTMAP
+    vLight = vec3(0.0);
+#else
     vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+#ifdef SMOOTH
+    // A rim of sky light on the edges that face away from the camera lifts moving things off the dark.
+    float rim = 1.0 - abs(dot(n, normalize(vView)));
+    vLight += uRimColor * (rim * rim * rim);
+#endif
+#endif
 #else
     vNormal = vec3(0.0);
     vLight = vec3(1.0);
@@ -56,15 +107,19 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vView;
 in vec2 vUv;
+in vec2 vUv2;
 flat in vec4 vColor;
-flat in vec3 vNormal;
-flat in vec3 vLight;
+SHADE in vec3 vNormal;
+SHADE in vec3 vLight;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[4]; // xyz from the camera, 1 / range
 uniform vec3 uPointColor[4];
 uniform vec3 uFogColor;
 uniform vec2 uFog; // fog = clamp(distance * x + y, 0, 1); both 0 when off
+uniform vec3 uEmissive;
 uniform sampler2D uTexture;
+uniform sampler2D uLightmap;
+uniform sampler2D uEmissiveTexture;
 out vec4 oColor;
 void main() {
     vec4 base = vColor;
@@ -74,6 +129,9 @@ void main() {
     vec3 color = base.rgb;
 #ifdef LIT
     vec3 light = vLight;
+#ifdef LIGHTMAP
+    light += texture(uLightmap, vUv2).rgb;
+#endif
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositionRange[i].xyz - vView;
         float d2 = max(dot(toLight, toLight), 1e-8);
@@ -83,12 +141,20 @@ void main() {
     }
     color *= light;
 #endif
+#ifdef EMISSIVE
+    color += uEmissive * texture(uEmissiveTexture, vUv).rgb;
+#endif
     float f = clamp(length(vView) * uFog.x + uFog.y, 0.0, 1.0);
-    oColor = vec4(mix(color, uFogColor, f), base.a);
+    color = mix(color, uFogColor, f);
+    // Tone map: untouched up to the knee, then rolling off towards white; then encoded for the
+    // screen by the square root, which stands in for sRGB's curve at a fraction of its cost.
+    vec3 over = max(color - 0.8, 0.0);
+    color = min(color, 0.8) + over / (1.0 + 5.0 * over);
+    oColor = vec4(sqrt(color), base.a);
 }
 )";
 
-inline constexpr const char* kEffectVertex = R"(#version 330 core
+inline constexpr const char* kEffectVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -104,7 +170,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectFragment = R"(#version 330 core
+inline constexpr const char* kEffectFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -124,11 +190,10 @@ void main() {
 )";
 
 // The UI program comes in variants too: textured or plain colour, and shaped (rounded corners,
-// radial fill, edges between pixels cut per pixel) or not. Both stages start with the version,
-// the variant's defines and this: where a direction lies going clockwise from straight up, in
+// radial fill, edges between pixels cut per pixel) or not. Both stages start with the version
+// line, the variant's defines and this: where a direction lies going clockwise from straight up, in
 // quarter turns (0 up, 1 right, 2 down, 3 left). It grows with the angle as atan does, at the price
 // of one division, so the radial fill compares these instead of angles.
-inline constexpr const char* kUiVersion = "#version 330 core\n";
 inline constexpr const char* kShapedDefine = "#define SHAPED 1\n";
 inline constexpr const char* kUiCommon = R"(
 float QuarterTurns(vec2 d) {

@@ -1,6 +1,6 @@
 #pragma once
-// Triangle meshes by handle: the primitive shapes that models are built from, and meshes made from
-// vertex lists. Meshes never change once added, so the renderer uploads each one once.
+// Triangle meshes by handle: the primitive shapes, meshes made from vertex lists and those of
+// loaded models. Meshes never change once added, so the renderer uploads each one once.
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +17,19 @@ struct MeshHandle {
 struct MeshVertex {
     Vec3 position;
     Vec2 uv;
+    Vec3 normal = {};                     // used by smooth meshes only
+    Vec2 uv2 = {};                        // the lightmap's
+    std::uint8_t joints[4] = {0, 0, 0, 0};  // skinned meshes: the skin's joints moving the vertex
+    float weights[4] = {0, 0, 0, 0};        // and their shares, summing to 1
 };
 
-/// Triangles clockwise when seen from their front. Faces are shaded flat, so no normals are kept.
+/// Triangles clockwise when seen from their front. Faces are shaded flat unless the mesh is
+/// smooth, whose vertices carry their normals.
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;  // three per triangle
+    bool smooth = false;
+    bool skinned = false;
     Vec3 boundsCenter;
     float boundsRadius = 0;
 

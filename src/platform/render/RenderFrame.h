@@ -15,6 +15,17 @@ struct MeshInstance {
     Material material;
     Mat4 world;
     int layer = 0;
+    // Skinned meshes: their joints in RenderFrame::joints and the box the pose fills.
+    int firstJoint = -1;
+    int jointCount = 0;
+    Vec3 boundsLow = {}, boundsHigh = {};
+};
+
+struct BlobShadow {
+    Vec3 groundPoint;
+    float radius = 0.5f;
+    float darkness = 0.5f;
+    int layer = 0;
 };
 
 struct LineSegment {
@@ -33,6 +44,7 @@ struct ParticleDraw {
 struct StaticBatch {
     Material material;
     int layer = 0;
+    bool smooth = false;  // vertices carry their own normals
     std::vector<MeshVertex> vertices;
 };
 
@@ -42,6 +54,8 @@ struct RenderFrame {
     std::vector<MeshInstance> meshes;
     std::vector<LineSegment> lines;
     std::vector<ParticleDraw> particles;
+    std::vector<Mat4> joints;
+    std::vector<BlobShadow> shadows;
     std::vector<StaticBatch> staticBatches;
     std::uint64_t staticVersion = 0;  // grows whenever the static geometry changes
 };

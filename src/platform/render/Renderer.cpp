@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include <chrono>
+
 #include "platform/core/Log.h"
 #include "platform/render/GlBackend.h"
 #include "platform/render/GlyphAtlas.h"
@@ -18,12 +20,56 @@ struct Renderer::Impl {
     TextureHandle glyphTexture{1};
     UiDrawList ui{fonts, glyphs, glyphTexture};
     std::vector<Vec2> textureSizes{Vec2{}, Vec2{float(glyphs.Size()), float(glyphs.Size())}};  // by handle id
+    std::size_t textureBytes = static_cast<std::size_t>(glyphs.Size()) * glyphs.Size();
+
+    TextureHandle AddTexture(const Image& image, TextureUse use) {
+        TextureHandle handle{static_cast<std::uint32_t>(textureSizes.size())};
+        textureSizes.push_back({float(image.width), float(image.height)});
+        // Mipmaps add a third.
+        std::size_t bytes = image.rgba.size();
+        textureBytes += use == TextureUse::Surface ? bytes + bytes / 3 : bytes;
+        if (gl) gl->SetTexture(handle, image, use);
+        return handle;
+    }
     RenderFrame frame;
     FrameStats stats;
     bool uiDrawn = false;
+    bool sceneBegun = false;
+
+    // The 3D resolution: fixed, or steered by how long the frames take to draw.
+    float fixedScale = 0;  // 0: chosen by the frame time
+    float scale = 1;
+    std::chrono::steady_clock::time_point frameStart;
+    double drawMs = 0;  // a running average
+    int framesSinceChange = 0;
+
+    Vec2 SceneSize() const {
+        Vec2 screen = ScreenSize();
+        return {std::max(1.0f, std::round(screen.x * scale)), std::max(1.0f, std::round(screen.y * scale))};
+    }
+    void EndScene() {
+        if (sceneBegun && gl) gl->EndScene();
+        sceneBegun = false;
+    }
+    /// Lower while drawing takes more than 11 ms (two thirds of a 60 Hz frame, the rest is the
+    /// game's), higher when it takes less than 6 ms; in steps of a tenth, a second apart at most.
+    void SteerScale() {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        drawMs = drawMs == 0 ? ms : drawMs * 0.9 + ms * 0.1;
+        if (fixedScale > 0 || ++framesSinceChange < 60) return;
+        float next = scale;
+        if (drawMs > 11) next = std::max(kMinResolutionScale, scale - 0.1f);
+        else if (drawMs < 6) next = std::min(1.0f, scale + 0.1f);
+        if (next != scale) {
+            scale = next;
+            framesSinceChange = 0;
+            drawMs = 0;
+        }
+    }
 
     void DrawUiOnce() {
         if (uiDrawn || !gl) return;
+        EndScene();
         uiDrawn = true;
         gl->UpdateGlyphTexture(glyphTexture, glyphs);
         gl->DrawUi(ui, ScreenSize(), stats);
@@ -65,19 +111,9 @@ void Renderer::SetHeadlessScreenSize(int width, int height) {
 MeshLibrary& Renderer::Meshes() { return impl_->meshes; }
 FontLibrary& Renderer::Fonts() { return impl_->fonts; }
 
-TextureHandle Renderer::CreateTexture(const Image& image) {
-    TextureHandle handle{static_cast<std::uint32_t>(impl_->textureSizes.size())};
-    impl_->textureSizes.push_back({float(image.width), float(image.height)});
-    if (impl_->gl) impl_->gl->SetTexture(handle, image, true);
-    return handle;
-}
+TextureHandle Renderer::CreateTexture(const Image& image, TextureUse use) { return impl_->AddTexture(image, use); }
 
-void Renderer::UploadAtlas(SpriteAtlas& atlas) {
-    TextureHandle handle{static_cast<std::uint32_t>(impl_->textureSizes.size())};
-    impl_->textureSizes.push_back({float(atlas.Picture().width), float(atlas.Picture().height)});
-    if (impl_->gl) impl_->gl->SetTexture(handle, atlas.Picture(), false);
-    atlas.SetTexture(handle);
-}
+void Renderer::UploadAtlas(SpriteAtlas& atlas) { atlas.SetTexture(impl_->AddTexture(atlas.Picture(), TextureUse::Interface)); }
 
 Vec2 Renderer::TextureSize(TextureHandle texture) const {
     return texture.id < impl_->textureSizes.size() ? impl_->textureSizes[texture.id] : Vec2{};
@@ -90,12 +126,18 @@ void Renderer::AddStatic(MeshHandle mesh, const Material& material, const Mat4& 
         return;
     }
     auto& batches = impl_->frame.staticBatches;
-    auto it = std::find_if(batches.begin(), batches.end(),
-                           [&](const StaticBatch& b) { return b.material == material && b.layer == layer; });
-    if (it == batches.end()) it = batches.insert(batches.end(), StaticBatch{material, layer, {}});
+    auto it = std::find_if(batches.begin(), batches.end(), [&](const StaticBatch& b) {
+        return b.material == material && b.layer == layer && b.smooth == data->smooth;
+    });
+    if (it == batches.end()) it = batches.insert(batches.end(), StaticBatch{material, layer, data->smooth, {}});
+    // Normals turn by the cofactors of the placement, right under any scale.
+    Vec3 c0{world(0, 0), world(1, 0), world(2, 0)}, c1{world(0, 1), world(1, 1), world(2, 1)},
+        c2{world(0, 2), world(1, 2), world(2, 2)};
+    Vec3 n0 = Cross(c1, c2), n1 = Cross(c2, c0), n2 = Cross(c0, c1);
     for (std::uint32_t index : data->indices) {
         MeshVertex v = data->vertices[index];
         v.position = world.MultiplyPoint(v.position);
+        v.normal = (n0 * v.normal.x + n1 * v.normal.y + n2 * v.normal.z).Normalized();
         it->vertices.push_back(v);
     }
     ++impl_->frame.staticVersion;
@@ -112,9 +154,15 @@ void Renderer::BeginFrame() {
     f.meshes.clear();
     f.lines.clear();
     f.particles.clear();
+    f.joints.clear();
+    f.shadows.clear();
     impl_->ui.Clear();
     impl_->uiDrawn = false;
     impl_->stats = {};
+    impl_->stats.textureBytes = impl_->textureBytes;
+    impl_->stats.resolutionScale = impl_->scale;
+    impl_->sceneBegun = false;
+    impl_->frameStart = std::chrono::steady_clock::now();
     impl_->glyphs.ResetIfFull();
 }
 
@@ -125,6 +173,21 @@ void Renderer::SubmitLight(const PointLight& light) { impl_->frame.lights.push_b
 void Renderer::SubmitMesh(MeshHandle mesh, const Material& material, const Mat4& world, int layer) {
     impl_->frame.meshes.push_back({mesh, material, world, layer});
     ++impl_->stats.meshes;
+}
+
+void Renderer::SubmitSkinned(MeshHandle mesh, const Material& material, const Mat4* joints, int jointCount,
+                             Vec3 boundsLow, Vec3 boundsHigh, int layer) {
+    RenderFrame& f = impl_->frame;
+    jointCount = std::clamp(jointCount, 0, kMaxJoints);
+    MeshInstance instance{mesh, material, Mat4::Identity(), layer, static_cast<int>(f.joints.size()), jointCount,
+                          boundsLow, boundsHigh};
+    f.joints.insert(f.joints.end(), joints, joints + jointCount);
+    f.meshes.push_back(instance);
+    ++impl_->stats.meshes;
+}
+
+void Renderer::SubmitBlobShadow(Vec3 groundPoint, float radius, float darkness, int layer) {
+    impl_->frame.shadows.push_back({groundPoint, radius, darkness, layer});
 }
 
 void Renderer::SubmitLine(Vec3 from, Vec3 to, float width, Color color, int layer) {
@@ -140,7 +203,12 @@ void Renderer::SubmitParticles(const ParticleSystem& system, int layer) {
 void Renderer::RenderCamera(const Camera& camera) {
     ++impl_->stats.cameras;
     if (impl_->gl) {
-        impl_->gl->RenderCamera(camera, ScreenSize(), impl_->frame, impl_->meshes, impl_->stats);
+        Vec2 scene = impl_->SceneSize();
+        if (!impl_->sceneBegun) {
+            impl_->gl->BeginScene(scene, ScreenSize());
+            impl_->sceneBegun = true;
+        }
+        impl_->gl->RenderCamera(camera, scene, impl_->frame, impl_->meshes, impl_->stats);
     } else {
         for (const MeshInstance& m : impl_->frame.meshes)
             if (camera.SeesLayer(m.layer) && impl_->meshes.Find(m.mesh)) ++impl_->stats.meshesDrawn;
@@ -188,7 +256,15 @@ void Renderer::EndFrame() {
     if (!impl_->gl) return;
     impl_->DrawUiOnce();
     impl_->window->SwapBuffers();
+    impl_->SteerScale();
 }
+
+void Renderer::SetResolutionScale(float scale) {
+    impl_->fixedScale = scale > 0 ? std::clamp(scale, kMinResolutionScale, 1.0f) : 0.0f;
+    if (impl_->fixedScale > 0) impl_->scale = impl_->fixedScale;
+}
+
+float Renderer::ResolutionScale() const { return impl_->scale; }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

@@ -39,6 +39,8 @@ struct FrameStats {
     int particles = 0;       // live particles submitted
     int uiElements = 0;
     int drawCalls = 0;       // 0 when headless
+    std::size_t textureBytes = 0;  // every texture held, with its mipmaps
+    float resolutionScale = 1;     // of the 3D picture against the screen
 };
 
 class Renderer {
@@ -61,7 +63,7 @@ public:
     FontLibrary& Fonts();
 
     /// Takes a picture as a texture (headless: only remembers its size).
-    TextureHandle CreateTexture(const Image& image);
+    TextureHandle CreateTexture(const Image& image, TextureUse use = TextureUse::Interface);
     /// Takes an atlas's picture as a texture and tells the atlas which one it is.
     void UploadAtlas(SpriteAtlas& atlas);
     Vec2 TextureSize(TextureHandle texture) const;
@@ -77,6 +79,12 @@ public:
     /// Any number; the kMaxPointLights nearest a camera light its view.
     void SubmitLight(const PointLight& light);
     void SubmitMesh(MeshHandle mesh, const Material& material, const Mat4& world, int layer = 0);
+    /// A skinned mesh posed by its joints' matrices (world from the mesh at rest, at most
+    /// kMaxJoints), culled by the box the pose fills.
+    void SubmitSkinned(MeshHandle mesh, const Material& material, const Mat4* joints, int jointCount, Vec3 boundsLow,
+                       Vec3 boundsHigh, int layer = 0);
+    /// A soft dark disc on the ground under a moving thing.
+    void SubmitBlobShadow(Vec3 groundPoint, float radius, float darkness = 0.5f, int layer = 0);
     /// A camera-facing strip `width` wide from one point to another (a tracer).
     void SubmitLine(Vec3 from, Vec3 to, float width, Color color, int layer = 0);
     /// The system must live until EndFrame.
@@ -98,7 +106,15 @@ public:
 
     const FrameStats& Stats() const;
 
+    /// The 3D picture's size against the window's, 0.6 to 1, while the interface stays sharp at
+    /// full size: fixed at `scale`, or with 0 chosen frame by frame, lower while drawing takes
+    /// longer than its share of a 60 Hz frame and higher again when it has time to spare.
+    void SetResolutionScale(float scale);
+    float ResolutionScale() const;
+    static constexpr float kMinResolutionScale = 0.6f;
+
     static constexpr int kMaxPointLights = 4;
+    static constexpr int kMaxJoints = 64;
 
 private:
     struct Impl;

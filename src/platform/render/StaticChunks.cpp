@@ -18,7 +18,8 @@ MeshVertex EdgeMeets(MeshVertex a, MeshVertex b, int axis, float value) {
     if (key(b) < key(a)) std::swap(a, b);
     float from = axis == 0 ? a.position.x : a.position.z, to = axis == 0 ? b.position.x : b.position.z;
     float t = (value - from) / (to - from);
-    MeshVertex v{Lerp(a.position, b.position, t), {Lerp(a.uv.x, b.uv.x, t), Lerp(a.uv.y, b.uv.y, t)}};
+    MeshVertex v{Lerp(a.position, b.position, t), {Lerp(a.uv.x, b.uv.x, t), Lerp(a.uv.y, b.uv.y, t)},
+                 Lerp(a.normal, b.normal, t).Normalized(), {Lerp(a.uv2.x, b.uv2.x, t), Lerp(a.uv2.y, b.uv2.y, t)}};
     (axis == 0 ? v.position.x : v.position.z) = value;
     return v;
 }

@@ -45,8 +45,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     if (invisible && !(requested && std::string_view(requested) == driver))
         return Fail(error, "cannot open a window: no display could be opened");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.openGlEs ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        settings.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -55,10 +56,11 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!impl->window) return Fail(error, std::string("cannot open a window: ") + SDL_GetError());
+    const std::string wanted = settings.openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
     impl->context = SDL_GL_CreateContext(impl->window);
-    if (!impl->context) return Fail(error, std::string("OpenGL 3.3 core is not available: ") + SDL_GetError());
-    if (epoxy_gl_version() < 33)
-        return Fail(error, "OpenGL 3.3 core is not available (the driver offers " +
+    if (!impl->context) return Fail(error, wanted + " is not available: " + SDL_GetError());
+    if (epoxy_gl_version() < (settings.openGlEs ? 30 : 33))
+        return Fail(error, wanted + " is not available (the driver offers " +
                                std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10) +
                                ")");
     impl->vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;

@@ -15,6 +15,7 @@ struct WindowSettings {
     bool fullscreen = false;
     bool resizable = true;
     bool vsync = true;  // where the driver offers it
+    bool openGlEs = false;  // an OpenGL ES 3.0 context, as phones and browsers have
 };
 
 class Window {

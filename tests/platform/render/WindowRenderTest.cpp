@@ -147,6 +147,13 @@ protected:
         renderer_->EndFrame();
         return frame ? Pixel(*frame, screen_.x / 2, screen_.y / 2) : Color::Black();
     }
+    /// Light is added up in linear units and reaches the screen tone-mapped (untouched up to 0.8,
+    /// then rolling off towards 1) and encoded by the square root.
+    static Color Displayed(float light) {
+        float over = std::max(light - 0.8f, 0.0f);
+        float v = std::sqrt(std::min(light, 0.8f) + over / (1 + 5 * over));
+        return {v, v, v, 1};
+    }
     static Environment Dark() {
         Environment env;
         env.skyColor = env.ambientSky = env.ambientGround = Color::Black();
@@ -181,20 +188,46 @@ TEST_F(WindowLighting, TheSunLightsEachFaceByWhereItFaces) {
         Environment env = Dark();
         env.sun.direction = c.sunTravels;
         env.sun.intensity = 1;
-        ExpectColor(CentreOf(c.world, env), {expected, expected, expected, 1}, c.name);
+        ExpectColor(CentreOf(c.world, env), Displayed(expected), c.name);
     }
 }
 
 TEST_F(WindowLighting, PointLightsFadeWithDistanceAndThoseOutOfSightTakeNoSlot) {
     const Mat4 ahead = Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1});
     PointLight inSight{{0, 0, 4}, Color::White(), 2, 1};  // 1 away from the face: (1 - 1/2)^2
-    ExpectColor(CentreOf(ahead, Dark(), {inSight}), {0.25f, 0.25f, 0.25f, 1}, "one light half its range away");
+    ExpectColor(CentreOf(ahead, Dark(), {inSight}), Displayed(0.25f), "one light half its range away");
     std::vector<PointLight> lights;
     for (int i = 0; i < Renderer::kMaxPointLights; ++i)
         lights.push_back({{0, 0, -1.5f - 0.5f * i}, Color::White(), 1, 1});  // behind the camera, nearer
     lights.push_back(inSight);
-    ExpectColor(CentreOf(ahead, Dark(), lights), {0.25f, 0.25f, 0.25f, 1}, "nearer lights behind the camera");
+    ExpectColor(CentreOf(ahead, Dark(), lights), Displayed(0.25f), "nearer lights behind the camera");
     ExpectColor(CentreOf(ahead, Dark(), {{{0, 0, 2}, Color::White(), 2.5f, 1}}), Color::Black(), "light out of range");
+}
+
+TEST_F(WindowRender, AScaledDown3DPictureFillsTheScreenUnderAFullSizeInterface) {
+    renderer_->SetResolutionScale(0.6f);
+    EXPECT_FLOAT_EQ(renderer_->ResolutionScale(), 0.6f);
+    renderer_->BeginFrame();
+    EXPECT_FLOAT_EQ(renderer_->Stats().resolutionScale, 0.6f);
+    Environment env;
+    env.skyColor = kSky;
+    renderer_->SetEnvironment(env);
+    // A box whose left edge lies on the screen's middle column.
+    renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), Material::Unlit(kRed),
+                          Mat4::TRS({2.5f, 0, 5}, Quat::Identity(), {5, 20, 1}));
+    renderer_->RenderCamera(Camera{});
+    renderer_->DrawUiRect({11, 11, 30, 30}, kGreen);
+    auto frame = renderer_->ReadFrame();
+    renderer_->EndFrame();
+    ASSERT_TRUE(frame);
+    ExpectColor(frame->At(0, 0), kSky, "top-left corner");
+    ExpectColor(frame->At(frame->width - 1, frame->height / 2), kRed, "right edge");
+    ExpectColor(Pixel(*frame, screen_.x / 2 - 6, screen_.y / 2), kSky, "left of the middle");
+    // The interface keeps its own pixels: its rectangle's edges fall between whole pixels.
+    ExpectColor(Pixel(*frame, 11, 11), kGreen, "the rectangle's first pixel");
+    ExpectColor(Pixel(*frame, 10, 11), kSky, "the pixel before it");
+    ExpectColor(Pixel(*frame, 40, 40), kGreen, "its last pixel");
+    ExpectColor(Pixel(*frame, 41, 40), kSky, "the pixel after it");
 }
 
 TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {

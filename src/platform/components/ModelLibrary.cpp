@@ -1,0 +1,90 @@
+#include "platform/components/ModelLibrary.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/components/RenderSystem.h"
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+namespace vq {
+namespace {
+
+/// glTF gives colours in linear units; materials take them as people pick them (the renderer's
+/// encoding: the square root).
+Color Srgb(Color c) {
+    auto channel = [](float v) { return std::sqrt(Clamp01(v)); };
+    return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+
+struct Caches {
+    std::map<std::string, std::unique_ptr<RenderModel>, std::less<>> models;
+    std::map<std::string, TextureHandle, std::less<>> pictures;
+};
+
+Caches& Cache() {
+    static Caches caches;
+    return caches;
+}
+
+std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
+    Renderer& renderer = RenderSystem::Instance().renderer();
+    auto model = std::make_unique<RenderModel>();
+    std::vector<TextureHandle> textures;
+    for (const Image& image : asset->images) textures.push_back(renderer.CreateTexture(image, TextureUse::Surface));
+    auto texture = [&](int image) { return image >= 0 ? textures[image] : TextureHandle{}; };
+    for (const ModelMaterial& m : asset->materials) {
+        Material material;
+        material.color = Srgb(m.baseColor);
+        material.texture = texture(m.albedoImage);
+        material.emissive = Srgb(m.emissive);
+        material.emissiveTexture = texture(m.emissiveImage);
+        material.blend = m.blended ? BlendMode::Alpha : BlendMode::Opaque;
+        model->materials.push_back(material);
+    }
+    for (const auto& primitives : asset->meshes) {
+        model->meshes.emplace_back();
+        for (const ModelPrimitive& p : primitives) model->meshes.back().push_back(renderer.Meshes().Add(p.mesh));
+    }
+    model->asset = std::move(asset);
+    return model;
+}
+
+}  // namespace
+
+Material RenderModel::MaterialOf(const ModelPrimitive& primitive) const {
+    return primitive.material >= 0 ? materials[primitive.material] : Material::Lit(Color::White());
+}
+
+const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
+    auto& models = Cache().models;
+    if (auto it = models.find(resourcePath); it != models.end()) return it->second.get();
+    std::unique_ptr<RenderModel> model;
+    if (auto asset = ModelAssets::Load(resourcePath)) model = Upload(std::move(asset));
+    const RenderModel* result = model.get();
+    models.emplace(std::string(resourcePath), std::move(model));
+    return result;
+}
+
+TextureHandle ModelLibrary::Picture(std::string_view resourcePath) {
+    auto& pictures = Cache().pictures;
+    if (auto it = pictures.find(resourcePath); it != pictures.end()) return it->second;
+    TextureHandle texture;
+    std::string path(resourcePath);
+    if (auto file = resources::Locate(path)) {
+        if (auto image = Image::LoadFile(*file)) texture = RenderSystem::Instance().renderer().CreateTexture(*image, TextureUse::Surface);
+    } else {
+        log::Error("picture " + path + " not found");
+    }
+    pictures.emplace(path, texture);
+    return texture;
+}
+
+void ModelLibrary::Clear() {
+    Cache().models.clear();
+    Cache().pictures.clear();
+    ModelAssets::Clear();
+}
+
+}  // namespace vq

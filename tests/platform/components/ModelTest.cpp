@@ -1,0 +1,111 @@
+// Models placed in a scene, headless: the node tree as objects, skinned meshes posed by their
+// joints and a model's clip played by an Animator.
+#include <gtest/gtest.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/ClipLibrary.h"
+#include "platform/components/MeshRenderer.h"
+#include "platform/components/Model.h"
+#include "platform/components/SkinnedMeshRenderer.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/World.h"
+
+using namespace vq;
+
+namespace {
+
+class ModelScene : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        resources::SetAssetsRoot(VQ_SOURCE_ASSETS);
+        Engine::Main().AddSystem(&AnimationSystem::Instance());
+    }
+    void TearDown() override { World::Main().Clear(); }
+
+    GameObject* Place(const std::string& json) {
+        auto document = std::make_shared<const Json>(Json::Parse("[" + json + "]").value());
+        auto roots = Templates::Build(World::Main(), document, document->AsArray(), nullptr);
+        return roots.empty() ? nullptr : roots[0];
+    }
+    static void Run(int frames) {
+        for (int i = 0; i < frames; ++i) Engine::Main().Frame(1.0f / 60);
+    }
+};
+
+constexpr const char* kWalker = R"({"name": "Walker", "position": [5, 0, 0], "components": [
+  {"type": "Model", "model": "models/demo/humanoid.glb", "shadow": 0.4},
+  {"type": "Animator", "controller": {"states": [{"name": "walk", "clip": "models/demo/humanoid.glb#Walk", "loop": true}]}}]})";
+
+TEST_F(ModelScene, ASkinnedBodyStandsWhereItsObjectIsAndFollowsItsClip) {
+    GameObject* walker = Place(kWalker);
+    ASSERT_TRUE(walker);
+    auto* skin = walker->GetComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    std::vector<Mat4> joints;
+    Vec3 low, high;
+    skin->Pose(joints, low, high);
+    ASSERT_FALSE(joints.empty());
+    // At rest each joint's matrix takes the mesh to where the object stands, turning nothing.
+    for (const Mat4& j : joints) {
+        EXPECT_NEAR(j(0, 3), 5, 1e-3f);
+        EXPECT_NEAR(j(1, 3), 0, 1e-3f);
+        EXPECT_NEAR(j(0, 0), 1, 1e-3f);
+        EXPECT_NEAR(j(1, 1), 1, 1e-3f);
+    }
+    // The box holds the whole body, feet to the top of the head, and not much more.
+    EXPECT_LE(low.y, 0.0f);
+    EXPECT_GT(low.y, -0.6f);
+    EXPECT_GE(high.y, 1.9f);
+    EXPECT_LT(high.y, 2.6f);
+    EXPECT_LT(low.x, 5);
+    EXPECT_GT(high.x, 5);
+
+    Transform* thigh = walker->transform().Find("Humanoid/Bone/Hip_L/Thigh_L");
+    ASSERT_TRUE(thigh);
+    Quat rest = thigh->localRotation();
+    Run(10);
+    EXPECT_GT(Quat::AngleBetween(rest, thigh->localRotation()), 3.0f);
+    // The bounds go with the object.
+    walker->transform().SetPosition({-20, 0, 0});
+    skin->Pose(joints, low, high);
+    EXPECT_LT(high.x, -19);
+}
+
+TEST_F(ModelScene, EveryCopyPlaysTheSameSharedClip) {
+    GameObject* a = Place(kWalker);
+    GameObject* b = Place(kWalker);
+    ASSERT_TRUE(a && b);
+    auto clip = ClipLibrary::Load("models/demo/humanoid.glb#Walk");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(a->GetComponent<Animator>()->clips().at(0), clip);
+    EXPECT_EQ(b->GetComponent<Animator>()->clips().at(0), clip);
+    EXPECT_FALSE(ClipLibrary::Load("models/demo/humanoid.glb#Dance"));
+}
+
+TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
+    GameObject* crate = Place(R"({"name": "Crate", "components": [{"type": "Model", "model": "models/demo/crate.glb", "node": "Crate"}]})");
+    ASSERT_TRUE(crate);
+    auto* drawn = crate->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(drawn->material().texture);
+    EXPECT_EQ(crate->transform().childCount(), 0) << "only the named node is shown";
+
+    GameObject* room = Place(R"({"name": "Room", "components": [{"type": "Model", "model": "models/demo/room.glb",
+        "static": true, "lightmap": "models/demo/room_lightmap.png"}]})");
+    ASSERT_TRUE(room);
+    auto meshes = room->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(meshes.empty());
+    for (MeshRenderer* m : meshes) {
+        EXPECT_TRUE(m->isStatic());
+        EXPECT_TRUE(m->material().lightmap);
+    }
+
+    GameObject* broken = Place(R"({"name": "Nothing", "components": [{"type": "Model", "model": "models/demo/crate.glb", "node": "Lid"}]})");
+    ASSERT_TRUE(broken);
+    EXPECT_FALSE(broken->GetComponent<MeshRenderer>());
+}
+
+}  // namespace
