@@ -21,8 +21,8 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
         WindowSettings settings;
-        settings.width = 320;
-        settings.height = 180;
+        settings.width = Width();
+        settings.height = Width() * 9 / 16;
         settings.vsync = false;
         std::string error;
         window_ = Window::Create(settings, error);
@@ -32,6 +32,9 @@ protected:
         screen_ = renderer_->ScreenSize();
         KeepGlDriverLoaded();
     }
+
+    /// The window's width; its height keeps 16:9.
+    virtual int Width() const { return 320; }
 
     // Mesa unloads its driver at exit, and the leak checker can then no longer name (and so
     // not suppress) the driver's own leftovers: keep the loaded driver in place.
@@ -251,16 +254,14 @@ TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {
     renderer_->EndFrame();
 }
 
-TEST_F(WindowRender, DemoSceneScreenshot) {
-    WindowSettings settings;
-    settings.vsync = false;
-    std::string error;
-    renderer_.reset();
-    window_.reset();
-    window_ = Window::Create(settings, error);
-    ASSERT_TRUE(window_) << error;
-    renderer_ = Renderer::Create(*window_, error);
-    ASSERT_TRUE(renderer_) << error;
+// The demo scene at the game's own window size, opened once (a second window in one process
+// could not reach a busy X server).
+class WindowRenderFullSize : public WindowRender {
+protected:
+    int Width() const override { return 1280; }
+};
+
+TEST_F(WindowRenderFullSize, DemoSceneScreenshot) {
     SpriteAtlas atlas = demo::MakeAtlas();
     renderer_->UploadAtlas(atlas);
     Random random(11);
