@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 TEST(CommandLine, WhatTheProgramCannotRunIsRefusedBeforeTheProfileIsTouched) {
     e2e::Profile profile("refused");
     struct Case {
@@ -19,7 +21,7 @@ TEST(CommandLine, WhatTheProgramCannotRunIsRefusedBeforeTheProfileIsTouched) {
         {{"--headless", "--stage", "99999999999999999999"}, "--stage needs a stage number"},
         {{"--headless", "--seconds", "nan"}, "--seconds needs a number"},
         {{"--headless", "--input", profile.folder().string()}, "is a folder, not a file"},
-        {{"--headless", "--input", profile.Write("nul.txt", std::string("0 key R down\n1 axis LeftX \0\n", 29))},
+        {{"--headless", "--input", profile.Write("nul.txt", "0 key R down\n1 axis LeftX \0\n"s)},
          "input script line 2 is not understood: 1 axis LeftX \\x00"},
         {{"--frobnicate"}, "usage: vantorquill"},
         {{"frobnicate"}, "unknown command frobnicate"},
