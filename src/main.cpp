@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autoplay/Autoplay_Install.h"
+#include "data/ALLDATA.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/Audio.h"
 #include "platform/components/AudioSystem.h"
@@ -29,7 +31,6 @@
 #include "platform/outside/PushCommand.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/ProfileFolder.h"
-#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"
@@ -43,6 +44,14 @@ constexpr const char* kBootScene = "0_First_Scene";
 volatile std::sig_atomic_t gStopRequested = 0;
 void OnStopSignal(int) { gStopRequested = 1; }
 
+/// The sub-command that works on the profile and ends without a frame, or none by that name.
+using Command = int (*)(const std::vector<std::string>& words);
+Command CommandNamed(const std::string& verb) {
+    if (verb == "analytics") return vq::RunAnalyticsCommand;
+    if (verb == "push") return vq::RunPushCommand;
+    return nullptr;
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "vantorquill: %s\n", message.c_str());
     return 2;
@@ -52,11 +61,29 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto parsed = vq::ParseCommandLine(argc, argv, &error);
+    auto parsed = vq::ParseCommandLine(argc, argv, ALLDATA::STAGE_MAX, &error);
     if (!parsed) return Fail(error + "\n" + vq::CommandLineUsage());
     const vq::EngineOptions& options = *parsed;
+    if (options.help) {
+        std::printf("%s", vq::CommandLineHelp(ALLDATA::STAGE_MAX).c_str());
+        return 0;
+    }
+    if (options.version) {
+        std::printf("vantorquill %s\n", VQ_VERSION);
+        return 0;
+    }
+    Command command = options.command.empty() ? nullptr : CommandNamed(options.command.front());
+    if (!options.command.empty() && !command) return Fail("unknown command " + options.command.front() + "\n" + vq::CommandLineUsage());
+    // A script that cannot be played stops the run before it touches the profile.
+    std::optional<vq::ScriptedInput> script;
+    if (!options.inputScript.empty()) {
+        script = vq::ScriptedInput::Load(options.inputScript, &error);
+        if (!script) return Fail(error);
+    }
 
-    vq::settings::Load("");
+    // The shipped settings name the store, the services and the stage table's key: the game
+    // cannot run without them.
+    if (!vq::settings::Load("")) return 1;
     for (const auto& [name, value] : options.settings) vq::settings::Set(name, value);
     if (options.headless && !vq::settings::Has("os.open_url_log_only")) vq::settings::Set("os.open_url_log_only", "true");
     if (!options.profileDir.empty()) vq::profile::SetFolder(options.profileDir);
@@ -66,24 +93,10 @@ int main(int argc, char** argv) {
     vq::log::Info("content from " + vq::resources::AssetsRoot() + " and " + vq::resources::GeneratedRoot());
     vq::prefs::Open(profile);
 
-    // Sub-commands work on the profile and end without a frame.
-    if (!options.command.empty()) {
-        const std::string& verb = options.command.front();
-        if (verb == "analytics") return vq::RunAnalyticsCommand(options.command);
-        if (verb == "push") return vq::RunPushCommand(options.command);
-        return Fail("unknown command " + verb + "\n" + vq::CommandLineUsage());
-    }
+    if (command) return command(options.command);
     std::uint64_t seed = options.seed.value_or(static_cast<std::uint64_t>(std::time(nullptr)));
     vq::Random::Shared().Seed(seed);
     vq::Screen::Set(options.width, options.height, 96.0f);
-
-    std::optional<vq::ScriptedInput> script;
-    if (!options.inputScript.empty()) {
-        auto text = vq::resources::ReadFile(options.inputScript);
-        if (!text) return Fail("cannot read the input script " + options.inputScript);
-        script = vq::ScriptedInput::Parse(*text, &error);
-        if (!script) return Fail(error);
-    }
 
     if (!options.recordFile.empty()) {
         std::string replay = "vantorquill --headless --seed " + std::to_string(seed);

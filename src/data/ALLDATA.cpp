@@ -58,7 +58,10 @@ std::optional<vq::Json::Array> ALLDATA::Text_Data_Load(std::string_view path) {
     auto cipherText = vq::resources::LoadText(path);
     if (!cipherText) return std::nullopt;
     auto text = EncryptionScript::get_StringDecrypt(*cipherText);
-    if (!text) return std::nullopt;
+    if (!text) {
+        vq::log::Error(std::string(path) + ": the file is damaged, it does not decipher");
+        return std::nullopt;
+    }
     return Parse_List(path, *text);
 }
 

@@ -1,5 +1,7 @@
 #include "menus/MAINMENU_Script.h"
 
+#include <set>
+
 #include "app/DEFINE_Script.h"
 #include "app/Link_Script.h"
 #include "app/SoundManager.h"
@@ -39,6 +41,14 @@ Script* Place(const char* Template_Name) {
 void Display_Cameras_Off(WEAPON_OJ_Script* display) {
     if (!display) return;
     for (vq::CameraComponent* camera : display->gameObject().GetComponentsInChildren<vq::CameraComponent>(true)) camera->SetEnabled(false);
+}
+
+// A stage the table lacks is said once a run, however often its start is pressed: the damaged
+// table was reported, with its file, when it was read.
+void Report_Missing_Stage(int stage) {
+    static std::set<int> reported;
+    if (reported.insert(stage).second)
+        vq::log::Error("MAINMENU_Script: no stage record for stage " + std::to_string(stage) + "; staying in the menu");
 }
 
 }  // namespace
@@ -152,7 +162,7 @@ void MAINMENU_Script::MainMenu_Operation() {
             const int stage = Link_Script::i().Now_Stage_Index;
             auto record = ALLDATA::STAGE_DATA.find(stage);
             if (record == ALLDATA::STAGE_DATA.end()) {
-                vq::log::Error("MAINMENU_Script: no stage record for stage " + std::to_string(stage) + "; staying in the menu");
+                Report_Missing_Stage(stage);
                 MainMenu_State = MAINMENU_STATE::MAIN_MENU;
                 break;
             }

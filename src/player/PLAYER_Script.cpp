@@ -36,7 +36,6 @@ namespace {
 
 constexpr float Turn_Ease_Per_Second = 15.0f;
 constexpr float Pitch_Limit = 60.0f;
-constexpr float Launch_Force = 1000.0f;
 constexpr const char* HUD_Template = "Player_Control_UI";
 
 bool Is_Zero(vq::Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }

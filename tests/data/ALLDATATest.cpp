@@ -136,6 +136,7 @@ TEST_F(StageTable, FileThatDoesNotLoadLeavesTheTableEmpty) {
         EXPECT_TRUE(ALLDATA::STAGE_DATA.empty());
         EXPECT_EQ(Errors_With("스테이지 데이터 로드 실패"), 1);
         EXPECT_GE(Errors_With(c.error), 1);
+        EXPECT_EQ(Errors_With("110_DataFile/encry_stage_zombie"), 1) << "the file is named once";
     }
 }
 

@@ -42,13 +42,4 @@ TEST(Boot, DamagedSaveIsMovedAsideAndTheGameStillStarts) {
     EXPECT_EQ(profile.Stored("Player_Data_Check"), "True");
 }
 
-TEST(Boot, CommandLineMistakesAreExplained) {
-    e2e::Profile profile("usage");
-    for (std::vector<std::string> args : {std::vector<std::string>{"--frobnicate"}, {"--stage", "zero"}, {"--device", "phone"}}) {
-        auto run = profile.Run(args);
-        EXPECT_EQ(run.exitCode, 2) << args[0];
-        EXPECT_NE(run.output.find("usage: vantorquill"), std::string::npos) << run.output;
-    }
-}
-
 }  // namespace

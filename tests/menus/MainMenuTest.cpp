@@ -90,6 +90,22 @@ TEST_F(MainMenu, OnlyAPlayableStageStartsAndItLeavesForItsMap) {
     }
 }
 
+TEST_F(MainMenu, AStageTheTableLacksIsReportedOnceHoweverOftenItIsStarted) {
+    MAINMENU_Script& menu = Open_Menu();
+    const auto table = ALLDATA::STAGE_DATA;
+    ALLDATA::STAGE_DATA.erase(3);
+    Stage_State(3, STAGE_SAVE_STATE::UNLOCK);
+    Link_Script::i().Now_Stage_Index = 3;
+    for (int press = 0; press < 5; ++press) {
+        menu.Stage_Start_Button_Event();
+        Frames(2);
+        EXPECT_EQ(menu.MainMenu_State, MAINMENU_STATE::MAIN_MENU);
+    }
+    ALLDATA::STAGE_DATA = table;
+    EXPECT_TRUE(services->Scenes.empty());
+    EXPECT_EQ(Log_Count("no stage record for stage 3"), 1);
+}
+
 TEST_F(MainMenu, EntryLoadsTheWeaponsAndSkipsPushAndReferrerInTheEditor) {
     for (DEFINE_DEVICE device : {DEFINE_DEVICE::EDITOR, DEFINE_DEVICE::DEVICE}) {
         DEFINE_Script::Define_DEVICE = device;

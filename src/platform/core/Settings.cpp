@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -21,13 +22,19 @@ std::string EnvName(std::string_view name) {
     return env;
 }
 
-void MergeFile(const std::string& path) {
-    auto text = resources::ReadFile(path);
-    if (!text) return;
+/// Adds the file's settings; false when it is missing or not a JSON object (`required` says
+/// whether the missing file is an error).
+bool MergeFile(const std::string& path, bool required) {
+    std::error_code problem;
+    auto text = std::filesystem::is_regular_file(path, problem) ? resources::ReadFile(path) : std::nullopt;
+    if (!text) {
+        if (required) log::Error("settings file " + path + " is missing");
+        return false;
+    }
     auto json = Json::Parse(*text);
     if (!json || !json->IsObject()) {
         log::Error("settings file " + path + " is not a JSON object; ignored");
-        return;
+        return false;
     }
     for (const auto& [k, v] : json->AsObject()) {
         std::string value = v.IsString() ? v.AsString() : v.Dump();
@@ -38,6 +45,7 @@ void MergeFile(const std::string& path) {
         std::lock_guard lock(gMutex);
         gValues[k] = value;
     }
+    return true;
 }
 
 std::string Trim(std::string s) {
@@ -49,9 +57,9 @@ std::string Trim(std::string s) {
 
 }  // namespace
 
-void Load(const std::string& userFile) {
-    MergeFile(resources::AssetsRoot() + "/settings.json");
-    if (!userFile.empty()) MergeFile(userFile);
+bool Load(const std::string& userFile) {
+    bool shipped = MergeFile(resources::AssetsRoot() + "/settings.json", true);
+    if (!userFile.empty()) MergeFile(userFile, false);
     std::vector<std::string> names;
     {
         std::lock_guard lock(gMutex);
@@ -59,6 +67,7 @@ void Load(const std::string& userFile) {
     }
     for (const auto& name : names)
         if (const char* env = std::getenv(EnvName(name).c_str())) Set(name, env);
+    return shipped;
 }
 
 void Set(std::string name, std::string value) {

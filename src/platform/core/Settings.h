@@ -8,8 +8,9 @@
 
 namespace vq::settings {
 
-/// Reads `assets/settings.json`, then `userFile` when it exists, then the environment.
-void Load(const std::string& userFile);
+/// Reads `assets/settings.json`, then `userFile` when it exists, then the environment. False
+/// (with an error in the log naming the file) when the shipped settings are missing or broken.
+bool Load(const std::string& userFile);
 void Set(std::string name, std::string value);
 bool Has(std::string_view name);
 std::string Get(std::string_view name, std::string_view fallback = "");

@@ -1,80 +1,139 @@
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/engine/EngineOptions.h"
 
 namespace vq {
 namespace {
 
-bool ToLong(const char* text, long& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!*text || *end) return false;
-    out = v;
-    return true;
+/// The whole word as a number of type T, or nothing when it has other characters or does not fit.
+template <typename T>
+std::optional<T> Number(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    if (text.empty() || problem != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+template <typename T>
+std::optional<T> NumberIn(std::string_view text, T low, T high) {
+    auto value = Number<T>(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: vantorquill [--headless] [--scene NAME] [--stage N] [--autoplay] [--frames N | --seconds S]\n"
+    return "usage: vantorquill [--headless] [--scene NAME] [--stage N] [--autoplay] [--frames N] [--seconds S]\n"
            "                   [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE] [--record FILE]\n"
            "                   [--device editor|device] [--os android|ios|other] [--fullscreen]\n"
-           "                   [--width W --height H] [--set NAME=VALUE] [COMMAND ...]\n";
+           "                   [--width W] [--height H] [--set NAME=VALUE] [--help] [--version]\n"
+           "       vantorquill [--profile DIR] analytics [list|clear]\n"
+           "       vantorquill [--profile DIR] push [--topic TOPIC] KEY=VALUE ...\n";
 }
 
-std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, std::string* error) {
+std::string CommandLineHelp(int stageCount) {
+    return std::string(CommandLineUsage()) + "options:\n"
+           "  --headless          run without a window, a fixed 1/60 s a frame, as fast as it can\n"
+           "  --scene NAME        start in this scene instead of the boot scene\n"
+           "  --stage N           play stage N (1 to " + std::to_string(stageCount) + ") when a map opens\n"
+           "  --autoplay          a bot plays: menus, stages, retries\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --seed N            seed the game's random numbers (0 to 18446744073709551615)\n"
+           "  --profile DIR       keep saves, logs and the device id in DIR\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG\n"
+           "  --input FILE        play the input events scripted in FILE\n"
+           "  --record FILE       write what the player does to FILE as an input script\n"
+           "  --device editor|device, --os android|ios|other\n"
+           "                      override the build settings the game reads\n"
+           "  --fullscreen        open the window full screen\n"
+           "  --width W, --height H\n"
+           "                      the window's size in pixels (64 to 16384; 1280 x 720)\n"
+           "  --set NAME=VALUE    override one setting of assets/settings.json\n"
+           "  --help              print this and stop\n"
+           "  --version           print the version and stop\n"
+           "commands:\n"
+           "  analytics [list|clear]            the analytics events this profile sent\n"
+           "  push [--topic TOPIC] KEY=VALUE ... send a push message to the running games\n";
+}
+
+std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, int stageCount, std::string* error) {
     EngineOptions o;
     auto fail = [&](std::string why) -> std::optional<EngineOptions> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
     for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        auto value = [&](const char*& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
+        const std::string_view a = argv[i];
+        // The option's value, or nothing when the command line ends after the option.
+        auto next = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
         };
-        const char* v = nullptr;
-        long n = 0;
-        if (a == "--headless") o.headless = true;
+        std::optional<std::string_view> value;
+        if (a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--scene") { if (!value(v)) return fail("--scene needs a name"); o.scene = v; }
-        else if (a == "--stage") { if (!value(v) || !ToLong(v, n) || n < 1) return fail("--stage needs a stage number"); o.stage = static_cast<int>(n); }
-        else if (a == "--frames") { if (!value(v) || !ToLong(v, n) || n < 0) return fail("--frames needs a count"); o.frames = n; }
-        else if (a == "--seconds") {
-            if (!value(v)) return fail("--seconds needs a number");
-            char* end = nullptr;
-            o.seconds = std::strtod(v, &end);
-            if (*end || o.seconds < 0) return fail("--seconds needs a number");
-        }
-        else if (a == "--seed") { if (!value(v) || !ToLong(v, n)) return fail("--seed needs a number"); o.seed = static_cast<std::uint64_t>(n); }
-        else if (a == "--profile") { if (!value(v)) return fail("--profile needs a folder"); o.profileDir = v; }
-        else if (a == "--screenshot") { if (!value(v)) return fail("--screenshot needs a file"); o.screenshot = v; }
-        else if (a == "--input") { if (!value(v)) return fail("--input needs a file"); o.inputScript = v; }
-        else if (a == "--record") { if (!value(v)) return fail("--record needs a file"); o.recordFile = v; }
-        else if (a == "--device") {
-            if (!value(v) || (std::string_view(v) != "editor" && std::string_view(v) != "device")) return fail("--device is editor or device");
-            o.device = v;
-        }
-        else if (a == "--os") {
-            std::string_view s = (value(v) ? v : "");
-            if (s != "android" && s != "ios" && s != "other") return fail("--os is android, ios or other");
-            o.os = s;
-        }
-        else if (a == "--width") { if (!value(v) || !ToLong(v, n) || n < 64 || n > 16384) return fail("--width needs a size in pixels"); o.width = static_cast<int>(n); }
-        else if (a == "--height") { if (!value(v) || !ToLong(v, n) || n < 64 || n > 16384) return fail("--height needs a size in pixels"); o.height = static_cast<int>(n); }
-        else if (a == "--set") {
-            if (!value(v)) return fail("--set needs NAME=VALUE");
-            std::string_view kv = v;
-            auto eq = kv.find('=');
+        else if (a == "--scene") {
+            if (!(value = next()) || value->empty()) return fail("--scene needs a scene name");
+            o.scene = *value;
+        } else if (a == "--stage") {
+            auto n = (value = next()) ? NumberIn<int>(*value, 1, stageCount) : std::nullopt;
+            if (!n) return fail("--stage needs a stage number from 1 to " + std::to_string(stageCount));
+            o.stage = *n;
+        } else if (a == "--frames") {
+            auto n = (value = next()) ? NumberIn<long>(*value, 0, std::numeric_limits<long>::max()) : std::nullopt;
+            if (!n) return fail("--frames needs a count of frames, 0 or more");
+            o.frames = *n;
+        } else if (a == "--seconds") {
+            auto s = (value = next()) ? Number<double>(*value) : std::nullopt;
+            if (!s || !std::isfinite(*s) || *s < 0) return fail("--seconds needs a number of seconds, 0 or more");
+            o.seconds = *s;
+        } else if (a == "--seed") {
+            auto n = (value = next()) ? Number<std::uint64_t>(*value) : std::nullopt;
+            if (!n) return fail("--seed needs a whole number from 0 to 18446744073709551615");
+            o.seed = *n;
+        } else if (a == "--profile") {
+            if (!(value = next()) || value->empty()) return fail("--profile needs a folder");
+            o.profileDir = *value;
+        } else if (a == "--screenshot") {
+            if (!(value = next()) || value->empty()) return fail("--screenshot needs a file name");
+            o.screenshot = *value;
+        } else if (a == "--input") {
+            if (!(value = next()) || value->empty()) return fail("--input needs a script file");
+            o.inputScript = *value;
+        } else if (a == "--record") {
+            if (!(value = next()) || value->empty()) return fail("--record needs a file name");
+            o.recordFile = *value;
+        } else if (a == "--device") {
+            value = next();
+            if (!value || (*value != "editor" && *value != "device")) return fail("--device is editor or device");
+            o.device = *value;
+        } else if (a == "--os") {
+            value = next();
+            if (!value || (*value != "android" && *value != "ios" && *value != "other")) return fail("--os is android, ios or other");
+            o.os = *value;
+        } else if (a == "--width" || a == "--height") {
+            auto n = (value = next()) ? NumberIn<int>(*value, 64, 16384) : std::nullopt;
+            if (!n) return fail(std::string(a) + " needs a size in pixels from 64 to 16384");
+            (a == "--width" ? o.width : o.height) = *n;
+        } else if (a == "--set") {
+            value = next();
+            auto eq = value ? value->find('=') : std::string_view::npos;
             if (eq == std::string_view::npos || eq == 0) return fail("--set needs NAME=VALUE");
-            o.settings.emplace_back(std::string(kv.substr(0, eq)), std::string(kv.substr(eq + 1)));
-        }
-        else if (a.starts_with("--")) return fail("unknown option " + std::string(a));
-        else {
+            o.settings.emplace_back(std::string(value->substr(0, eq)), std::string(value->substr(eq + 1)));
+        } else if (a.starts_with("-")) {
+            return fail("unknown option " + std::string(a));
+        } else {
             for (; i < argc; ++i) o.command.emplace_back(argv[i]);
         }
     }

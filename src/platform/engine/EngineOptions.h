@@ -9,6 +9,8 @@
 namespace vq {
 
 struct EngineOptions {
+    bool help = false;              // --help: print the options and stop
+    bool version = false;           // --version: print the version and stop
     bool headless = false;
     std::string scene;              // first scene; empty: the game's boot scene
     int stage = 0;                  // 0: not given
@@ -29,8 +31,12 @@ struct EngineOptions {
     std::vector<std::string> command;  // a sub-command and its words ("analytics", "push 2=50")
 };
 
-/// Parses the command line; nothing, with the reason in `error`, when it is not understood.
-std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, std::string* error);
+/// Parses the command line; stages are numbered 1 to `stageCount`. Nothing, with the reason
+/// in `error`, when a word is not understood or a value is out of its range.
+std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, int stageCount, std::string* error);
+/// The one-paragraph synopsis shown with a command-line error.
 const char* CommandLineUsage();
+/// The synopsis and every option and command explained (--help).
+std::string CommandLineHelp(int stageCount);
 
 }  // namespace vq

@@ -1,12 +1,15 @@
 #include "platform/input/ScriptedInput.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "platform/engine/Application.h"
+#include "platform/resources/Resources.h"
 
 namespace vq {
 namespace {
@@ -29,21 +32,36 @@ std::optional<TouchPhase> PhaseFromName(const std::string& n) {
     return std::nullopt;
 }
 
-/// A finite number that fits a float ("1e999" and "nan" do not).
-bool IsNumber(const std::string& s) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    float value = std::strtof(s.c_str(), &end);
-    return *end == 0 && errno == 0 && std::isfinite(value);
+/// The whole word as a finite float ("1e999", "nan" and "1\0" are not), or nothing.
+std::optional<float> ToFloat(const std::string& s) {
+    float value = 0;
+    auto [end, problem] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || problem != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
-bool IsInteger(const std::string& s) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long value = std::strtol(s.c_str(), &end, 10);
-    return *end == 0 && errno == 0 && value >= INT_MIN && value <= INT_MAX;
+/// The whole word as a number of type T that it fits, or nothing.
+template <typename T>
+std::optional<T> ToWhole(const std::string& s) {
+    T value = 0;
+    auto [end, problem] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || problem != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+bool IsNumber(const std::string& s) { return ToFloat(s).has_value(); }
+bool IsInteger(const std::string& s) { return ToWhole<int>(s).has_value(); }
+
+/// The line as it can be shown in a message: control bytes written as \xNN.
+std::string Printable(const std::string& line) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (char c : line) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else shown += c;
+    }
+    return shown;
 }
 
 bool IsDownUp(const std::string& s) { return s == "down" || s == "up"; }
@@ -77,7 +95,7 @@ std::string Fault(const std::string& verb, const std::vector<std::string>& a) {
     }
     if (verb == "axis") {
         std::optional<PadAxis> axis = a.size() == 2 ? PadAxisFromName(a[0]) : std::nullopt;
-        if (axis && IsNumber(a[1]) && InRange(*axis, std::stof(a[1]))) return "";
+        if (auto value = axis ? ToFloat(a[1]) : std::nullopt; value && InRange(*axis, *value)) return "";
         return "expected axis <Axis> <value>, the axis one of " +
                NameList<PadAxis, static_cast<std::size_t>(PadAxis::Count)>(PadAxisName) +
                ", a stick from -1 to 1, a trigger from 0 to 1";
@@ -87,7 +105,8 @@ std::string Fault(const std::string& verb, const std::vector<std::string>& a) {
     return "no such event: '" + verb + "'";
 }
 
-float F(const std::string& s) { return std::stof(s); }
+/// A word the parser has checked.
+float F(const std::string& s) { return *ToFloat(s); }
 
 }  // namespace
 
@@ -104,27 +123,37 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
         words >> verb;
         std::vector<std::string> args;
         while (words >> w) args.push_back(w);
-        char* end = nullptr;
-        errno = 0;
-        long frame = std::strtol(frameText.c_str(), &end, 10);
-        bool frameOk = *end == 0 && errno == 0 && frame >= 0 && frame < LONG_MAX;  // a press ends a frame later
+        std::optional<long> frame = ToWhole<long>(frameText);
+        bool frameOk = frame && *frame >= 0 && *frame < LONG_MAX;  // a press ends a frame later
         std::string fault = frameOk ? Fault(verb, args) : "expected a frame number first";
         if (!fault.empty()) {
-            if (error) *error = "input script line " + std::to_string(number) + " is not understood: " + line + " (" + fault + ")";
+            if (error) *error = "input script line " + std::to_string(number) + " is not understood: " + Printable(line) + " (" + fault + ")";
             return std::nullopt;
         }
         if (verb == "press") {
-            script.events_.push_back({frame, "key", {args[0], "down"}});
-            script.events_.push_back({frame + 1, "key", {args[0], "up"}});
+            script.events_.push_back({*frame, "key", {args[0], "down"}});
+            script.events_.push_back({*frame + 1, "key", {args[0], "up"}});
         } else if (verb == "pad" && args[1] == "press") {
-            script.events_.push_back({frame, "pad", {args[0], "down"}});
-            script.events_.push_back({frame + 1, "pad", {args[0], "up"}});
+            script.events_.push_back({*frame, "pad", {args[0], "down"}});
+            script.events_.push_back({*frame + 1, "pad", {args[0], "up"}});
         } else {
-            script.events_.push_back({frame, verb, args});
+            script.events_.push_back({*frame, verb, args});
         }
     }
     std::stable_sort(script.events_.begin(), script.events_.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::optional<ScriptedInput> ScriptedInput::Load(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<ScriptedInput> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    std::error_code problem;
+    if (std::filesystem::is_directory(path, problem)) return fail("the input script " + path + " is a folder, not a file");
+    auto text = resources::ReadFile(path);
+    if (!text) return fail("cannot read the input script " + path);
+    return Parse(*text, error);
 }
 
 void ScriptedInput::Feed(long frame) {
@@ -135,7 +164,7 @@ void ScriptedInput::Feed(long frame) {
         else if (e.verb == "mouse") Input::PushMouseButton(*ButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "move") Input::PushMouseMove({F(a[0]), F(a[1])}, a.size() == 4 ? Vec2{F(a[2]), F(a[3])} : Vec2{});
         else if (e.verb == "wheel") Input::PushMouseWheel(F(a[0]));
-        else if (e.verb == "touch") Input::PushTouch(std::stoi(a[0]), *PhaseFromName(a[1]), {F(a[2]), F(a[3])});
+        else if (e.verb == "touch") Input::PushTouch(*ToWhole<int>(a[0]), *PhaseFromName(a[1]), {F(a[2]), F(a[3])});
         else if (e.verb == "pad") Input::PushPadButton(kScriptPad, *PadButtonFromName(a[0]), a[1] == "down");
         else if (e.verb == "axis") Input::PushPadAxis(kScriptPad, *PadAxisFromName(a[0]), F(a[1]));
         else if (e.verb == "focus") Application::PushFocus(a[0] == "gained");

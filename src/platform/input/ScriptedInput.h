@@ -25,6 +25,8 @@ class ScriptedInput {
 public:
     /// Parses a script; a malformed line gives nothing and the error text.
     static std::optional<ScriptedInput> Parse(std::string_view text, std::string* error);
+    /// Reads and parses the script file at `path`; a folder or an unreadable file is refused too.
+    static std::optional<ScriptedInput> Load(const std::string& path, std::string* error);
 
     /// Pushes the events due at this frame number (call before Input::BeginFrame).
     void Feed(long frame);

@@ -99,7 +99,8 @@ bool Json::AsBool(bool fallback) const {
 
 std::int64_t Json::AsInt(std::int64_t fallback) const {
     if (auto* i = std::get_if<std::int64_t>(&value_)) return *i;
-    if (auto* d = std::get_if<double>(&value_)) return static_cast<std::int64_t>(*d);
+    // A decimal beyond the 64-bit range has no whole value to give.
+    if (auto* d = std::get_if<double>(&value_)) return *d >= -0x1p63 && *d < 0x1p63 ? static_cast<std::int64_t>(*d) : fallback;
     return fallback;
 }
 

@@ -2,6 +2,7 @@
 // A JSON value tree the game can read without a third-party header.
 // Objects keep the order in which their members were written.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +64,11 @@ public:
 
     // Typed member lookups with defaults, for authored fields.
     bool Get(std::string_view key, bool fallback) const { const Json* j = Find(key); return j ? j->AsBool(fallback) : fallback; }
-    int Get(std::string_view key, int fallback) const { const Json* j = Find(key); return j ? static_cast<int>(j->AsInt(fallback)) : fallback; }
+    int Get(std::string_view key, int fallback) const {
+        const Json* j = Find(key);
+        const std::int64_t v = j ? j->AsInt(fallback) : fallback;
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : fallback;
+    }
     float Get(std::string_view key, float fallback) const { const Json* j = Find(key); return j ? j->AsFloat(fallback) : fallback; }
     double Get(std::string_view key, double fallback) const { const Json* j = Find(key); return j ? j->AsDouble(fallback) : fallback; }
     std::string Get(std::string_view key, const char* fallback) const { const Json* j = Find(key); return j && j->IsString() ? j->AsString() : std::string(fallback); }

@@ -24,8 +24,8 @@ CREATE TABLE IF NOT EXISTS user_properties (
 
 std::string ParametersJson(const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : parameters) {
-        std::visit([&](const auto& v) { object[name] = v; }, value);
+    for (const AnalyticsParameter& parameter : parameters) {
+        std::visit([&](const auto& v) { object[parameter.name] = v; }, parameter.value);
     }
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -22,4 +22,10 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
 
 bool ComponentRegistry::Has(std::string_view typeName) { return Types().find(typeName) != Types().end(); }
 
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Types()) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace vq

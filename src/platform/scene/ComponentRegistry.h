@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Component.h"
 
@@ -17,6 +18,8 @@ public:
     /// A new component of the named type, or null when no such type is registered.
     static std::unique_ptr<Component> Create(std::string_view typeName);
     static bool Has(std::string_view typeName);
+    /// Every registered type name, in name order.
+    static std::vector<std::string> Names();
 };
 
 }  // namespace vq

@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vq {
 
@@ -60,6 +61,7 @@ private:
 
 /// Waits `seconds` of game time (scaled by the time scale).
 struct WaitSeconds {
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; h.promise().realtime = false; }
@@ -68,6 +70,7 @@ struct WaitSeconds {
 
 /// Waits `seconds` of real time (not stopped by a pause).
 struct WaitSecondsRealtime {
+    explicit WaitSecondsRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; h.promise().realtime = true; }
@@ -83,6 +86,7 @@ struct NextFrame {
 
 /// Waits until a condition holds (checked once per frame).
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) { h.promise().until = std::move(condition); }

@@ -52,6 +52,11 @@ std::shared_ptr<const Json> ReadScene(const std::string& name) {
         log::Error("scene " + name + " is not a valid JSON object");
         return nullptr;
     }
+    // An empty scene would leave the player nowhere: it is as broken as one that does not parse.
+    if (!(*json)["objects"].IsArray() || (*json)["objects"].Size() == 0) {
+        log::Error("scene " + name + " holds no objects");
+        return nullptr;
+    }
     return std::make_shared<const Json>(std::move(*json));
 }
 

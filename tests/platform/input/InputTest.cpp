@@ -87,6 +87,18 @@ TEST_F(InputTest, MalformedScriptLinesAreRefusedWithTheFormTheyShouldHave) {
     }
 }
 
+TEST_F(InputTest, ControlBytesInAScriptAreRefusedByLineAndShownEscaped) {
+    using namespace std::string_literals;
+    for (const std::string& line : {"1 axis LeftX \0"s, "1 axis LeftX 0\0"s, "1 touch \0 began 1 2"s, "1 move 1 \0"s,
+                                    "5\0 quit"s, "\0 quit"s, "1 key R\0 down"s}) {
+        std::string error;
+        EXPECT_FALSE(ScriptedInput::Parse("0 key R down\n" + line + "\n", &error));
+        EXPECT_NE(error.find("input script line 2 is not understood"), std::string::npos) << error;
+        EXPECT_NE(error.find("\\x00"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\0'), std::string::npos) << error;
+    }
+}
+
 TEST_F(InputTest, PadButtonDownHeldUpAcrossFrames) {
     Input::PushPadButton(0, PadButton::West, true);
     Input::BeginFrame();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,8 @@ protected:
             "children": [{"name": "Body", "position": [0, 1, 0], "children": [{"name": "Head", "position": [0, 0.8, 0]}]}]})");
         Write("scenes/Map.json", R"({"objects": [{"name": "Floor"}, {"name": "Spawner", "template": "5_Zombie/1", "position": [3, 0, 0]}], "settings": {"fog": 1}})");
         Write("scenes/Broken.json", "{ not json");
+        Write("scenes/Empty.json", R"({"objects": [], "settings": {"fog": 1}})");
+        Write("scenes/NoObjects.json", R"({"settings": {"fog": 1}})");
         resources::SetAssetsRoot(root.string());
         Templates::ClearCache();
     }
@@ -127,15 +130,20 @@ TEST_F(TemplateAndScene, ActivationHeldAtNinetyPercent) {
     EXPECT_NE(World::Main().Find("Floor"), nullptr);
 }
 
-TEST_F(TemplateAndScene, BrokenOrMissingSceneChangesNothing) {
+TEST_F(TemplateAndScene, BrokenMissingOrEmptySceneChangesNothing) {
     World::Main().CreateObject("Keep");
     SceneManager::SetWaitForReads(true);
-    for (const char* name : {"Broken", "Nowhere"}) {
+    std::vector<std::string> errors;
+    log::SetTestSink([](std::string_view line, void* user) { static_cast<std::vector<std::string>*>(user)->emplace_back(line); }, &errors);
+    for (const char* name : {"Broken", "Nowhere", "Empty", "NoObjects"}) {
         auto op = SceneManager::LoadSceneAsync(name);
         SceneManager::Poll();
         EXPECT_TRUE(op->failed()) << name;
         EXPECT_NE(World::Main().Find("Keep"), nullptr);
     }
+    log::SetTestSink(nullptr, nullptr);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "[error] scene Empty holds no objects"), errors.end());
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "[error] scene NoObjects holds no objects"), errors.end());
 }
 
 }  // namespace
