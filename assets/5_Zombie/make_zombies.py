@@ -18,6 +18,10 @@ ARM_R = "Hips/Chest/Arm_R"
 LEG_L = "Hips/Leg_L"
 LEG_R = "Hips/Leg_R"
 
+# Clip seconds at which each attack clip's strike lands: the claw or spit sound plays then, and
+# the blow is dealt then (see damage_moment).
+STRIKE_TIMES = [0.5, 0.7, 0.4, 0.6]
+
 # State tags the zombie acts on (ANIMATOR_Script.State_Machine).
 IDLE_STATE, MOVE_STATE, ATTACK_STATE, DAMAGE_STATE = 0, 1, 2, 3
 
@@ -105,32 +109,33 @@ def clips():
         (CHEST, (32, -10, 0), (32, 10, 0), 0), (HEAD, (-14, 0, 0), (-14, 0, 0), 0),
         (ARM_L, (60, 0, -12), (-70, 0, -12), 0), (ARM_R, (-70, 0, 12), (60, 0, 12), 0),
         (LEG_L, (-65, 0, 0), (45, 0, 0), 0), (LEG_R, (45, 0, 0), (-65, 0, 0), 0)])
-    # Attacks: wind up, strike, recover.
+    # Attacks: wind up, strike (ending at the clip's STRIKE_TIMES moment), recover.
+    s1, s2, s3, s4 = STRIKE_TIMES
     c["attack1"] = once_clip("zombie_attack1", 1.0, [
-        (CHEST, [(0, 10, 0, 0), (0.3, 4, -30, 0), (0.5, 22, 30, 0), (1.0, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.3, -10, 10, 0), (0.5, 20, -10, 0), (1.0, 10, 0, 0)]),
-        (ARM_R, [(0, -60, 0, 8), (0.3, -150, 0, 40), (0.5, -50, 0, -20), (1.0, -60, 0, 8)]),
-        (ARM_L, [(0, -70, 0, -8), (0.3, -60, 0, -20), (0.5, -80, 0, -4), (1.0, -70, 0, -8)]),
+        (CHEST, [(0, 10, 0, 0), (0.3, 4, -30, 0), (s1, 22, 30, 0), (1.0, 10, 0, 0)]),
+        (HEAD, [(0, 10, 0, 0), (0.3, -10, 10, 0), (s1, 20, -10, 0), (1.0, 10, 0, 0)]),
+        (ARM_R, [(0, -60, 0, 8), (0.3, -150, 0, 40), (s1, -50, 0, -20), (1.0, -60, 0, 8)]),
+        (ARM_L, [(0, -70, 0, -8), (0.3, -60, 0, -20), (s1, -80, 0, -4), (1.0, -70, 0, -8)]),
         (LEG_L, [(0, -10, 0, 0), (1.0, -10, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.0, 12, 0, 0)])])
     c["attack2"] = once_clip("zombie_attack2", 1.3, [
-        (CHEST, [(0, 12, 0, 0), (0.45, -14, 0, 0), (0.7, 38, 0, 0), (1.3, 12, 0, 0)]),
-        (HEAD, [(0, 14, 0, 0), (0.45, -20, 0, 0), (0.7, 25, 0, 0), (1.3, 14, 0, 0)]),
-        (ARM_L, [(0, -30, 0, -12), (0.45, -175, 0, -8), (0.7, -50, 0, -6), (1.3, -30, 0, -12)]),
-        (ARM_R, [(0, -30, 0, 12), (0.45, -175, 0, 8), (0.7, -50, 0, 6), (1.3, -30, 0, 12)]),
-        (LEG_L, [(0, -18, 0, 0), (0.7, -28, 0, 0), (1.3, -18, 0, 0)]), (LEG_R, [(0, 14, 0, 0), (1.3, 14, 0, 0)])])
+        (CHEST, [(0, 12, 0, 0), (0.45, -14, 0, 0), (s2, 38, 0, 0), (1.3, 12, 0, 0)]),
+        (HEAD, [(0, 14, 0, 0), (0.45, -20, 0, 0), (s2, 25, 0, 0), (1.3, 14, 0, 0)]),
+        (ARM_L, [(0, -30, 0, -12), (0.45, -175, 0, -8), (s2, -50, 0, -6), (1.3, -30, 0, -12)]),
+        (ARM_R, [(0, -30, 0, 12), (0.45, -175, 0, 8), (s2, -50, 0, 6), (1.3, -30, 0, 12)]),
+        (LEG_L, [(0, -18, 0, 0), (s2, -28, 0, 0), (1.3, -18, 0, 0)]), (LEG_R, [(0, 14, 0, 0), (1.3, 14, 0, 0)])])
     c["attack3"] = once_clip("zombie_attack3", 0.9, [
-        (HIPS, [(0, 42, 0, 0), (0.25, 30, 0, 0), (0.4, 55, 0, 0), (0.9, 42, 0, 0)]),
-        (CHEST, [(0, 30, 0, 0), (0.25, 10, 0, 0), (0.4, 40, 0, 0), (0.9, 30, 0, 0)]),
-        (HEAD, [(0, -55, 0, 0), (0.25, -70, 0, 0), (0.4, -25, 0, 0), (0.9, -55, 0, 0)]),
-        (ARM_L, [(0, -75, 0, -6), (0.25, -130, 0, -20), (0.4, -95, 0, -4), (0.9, -75, 0, -6)]),
-        (ARM_R, [(0, -70, 0, 6), (0.25, -130, 0, 20), (0.4, -95, 0, 4), (0.9, -70, 0, 6)]),
-        (LEG_L, [(0, -70, 0, 0), (0.4, -40, 0, 0), (0.9, -70, 0, 0)]),
-        (LEG_R, [(0, -66, 0, 0), (0.4, -36, 0, 0), (0.9, -66, 0, 0)])])
+        (HIPS, [(0, 42, 0, 0), (0.25, 30, 0, 0), (s3, 55, 0, 0), (0.9, 42, 0, 0)]),
+        (CHEST, [(0, 30, 0, 0), (0.25, 10, 0, 0), (s3, 40, 0, 0), (0.9, 30, 0, 0)]),
+        (HEAD, [(0, -55, 0, 0), (0.25, -70, 0, 0), (s3, -25, 0, 0), (0.9, -55, 0, 0)]),
+        (ARM_L, [(0, -75, 0, -6), (0.25, -130, 0, -20), (s3, -95, 0, -4), (0.9, -75, 0, -6)]),
+        (ARM_R, [(0, -70, 0, 6), (0.25, -130, 0, 20), (s3, -95, 0, 4), (0.9, -70, 0, 6)]),
+        (LEG_L, [(0, -70, 0, 0), (s3, -40, 0, 0), (0.9, -70, 0, 0)]),
+        (LEG_R, [(0, -66, 0, 0), (s3, -36, 0, 0), (0.9, -66, 0, 0)])])
     c["attack4"] = once_clip("zombie_attack4", 1.2, [
-        (CHEST, [(0, 10, 0, 0), (0.4, -28, 0, 0), (0.6, 32, 0, 0), (1.2, 10, 0, 0)]),
-        (HEAD, [(0, 4, 0, 0), (0.4, -35, 0, 0), (0.6, 22, 0, 0), (1.2, 4, 0, 0)]),
-        (ARM_L, [(0, -10, 0, -10), (0.4, 20, 0, -35), (0.6, -20, 0, -10), (1.2, -10, 0, -10)]),
-        (ARM_R, [(0, -10, 0, 10), (0.4, 20, 0, 35), (0.6, -20, 0, 10), (1.2, -10, 0, 10)]),
+        (CHEST, [(0, 10, 0, 0), (0.4, -28, 0, 0), (s4, 32, 0, 0), (1.2, 10, 0, 0)]),
+        (HEAD, [(0, 4, 0, 0), (0.4, -35, 0, 0), (s4, 22, 0, 0), (1.2, 4, 0, 0)]),
+        (ARM_L, [(0, -10, 0, -10), (0.4, 20, 0, -35), (s4, -20, 0, -10), (1.2, -10, 0, -10)]),
+        (ARM_R, [(0, -10, 0, 10), (0.4, 20, 0, 35), (s4, -20, 0, 10), (1.2, -10, 0, 10)]),
         (LEG_L, [(0, -12, 0, 0), (1.2, -12, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.2, 12, 0, 0)])])
     # Flinches.
     c["damage1"] = once_clip("zombie_damage1", 0.6, [
@@ -172,9 +177,6 @@ def controller():
 
 # The one event table every kind carries: the same clips at the same moments, each kind with its
 # own sounds. Shared clips hold one event per row, and each row's number means the same to all.
-ATTACK_HIT_TIMES = [0.45, 0.65, 0.4, 0.55]
-
-
 def event_table(kind):
     rows = []
     for n in range(1, 7):
@@ -183,13 +185,13 @@ def event_table(kind):
         rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_idle{n}", "Event_Time": 0.6, "Sound_Index": kind["groan"]})
     for n in range(1, 5):
         rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": 0.0, "Sound_Index": 45})
-    for n, t in enumerate(ATTACK_HIT_TIMES, start=1):
+    for n, t in enumerate(STRIKE_TIMES, start=1):
         rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": t,
                      "Sound_Index": 47 if kind["ranged"] else 46})
     for n in range(1, 4):
         rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_damage{n}", "Event_Time": 0.0,
                      "Sound_Index": 50 if kind["scale"] > 1.15 else 49})
-    rows.append({"Event_Eff_Kind": 0, "Animation_Name": "zombie_attack4", "Event_Time": ATTACK_HIT_TIMES[3],
+    rows.append({"Event_Eff_Kind": 0, "Animation_Name": "zombie_attack4", "Event_Time": STRIKE_TIMES[3],
                  "Particle_OJ": "Mouth_Fx"})
     return rows
 
@@ -284,6 +286,11 @@ def body(k):
     return hips
 
 
+def damage_moment(k):
+    """Atk_Damage_Event_Time counts game seconds, the clip plays at the kind's Animator_Speed."""
+    return round(STRIKE_TIMES[k["atk"] - 1] / k["ani"], 4)
+
+
 def zombie(n, k):
     hips = body(k)
     s = k["scale"]
@@ -295,7 +302,7 @@ def zombie(n, k):
                "components": [box([hit_w, hit_h, k["depth"] + 0.25], [0, hit_h / 2, 0])]}
     stats = {"type": "ZOMBIE_Script", "Index": n, "MAX_HP": k["hp"], "Power": k["power"], "Move_Speed": k["speed"],
              "Animator_Speed": k["ani"], "Atk_Distance": k["reach"], "Atk_Between_MAX_Time": k["cool"],
-             "Atk_Damage_Event_Time": k["hit"], "Zombie_Atk_Type": 1 if k["ranged"] else 0,
+             "Atk_Damage_Event_Time": damage_moment(k), "Zombie_Atk_Type": 1 if k["ranged"] else 0,
              "Zombie_Idel_Index": k["idle"] - 1, "Zombie_Move_Index": k["move"] - 1, "Zombie_Atk_Index": k["atk"] - 1,
              "Raycast_Check_Box_OJ": "Hit_Box",
              "Ragdoll_OJ": ["Hips", "Chest", "Head_Shot_Zone", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]}
@@ -326,41 +333,43 @@ ACID = [0.55, 0.95, 0.2]
 BASE = dict(leg=0.8, torso=0.62, arm=0.68, width=0.46, depth=0.26, head=0.15, limb=0.12, scale=1.0, sleeves=True,
             skin=GREEN, cloth=[0.35, 0.3, 0.42], eyes=RED_EYES, spit=BLOOD, ranged=False, sac=None, groan=39)
 
+# reach is Atk_Distance: on level ground the gap between the zombie's axis and the player's at
+# which it stops to attack, far enough that its body (arms forward) does not touch the player's.
 KINDS = {
     # slow walker
-    1: dict(hp=100, power=10, speed=1.1, ani=1.0, reach=1.5, cool=1.6, hit=0.45, idle=1, move=1, atk=1,
+    1: dict(hp=100, power=10, speed=1.1, ani=1.0, reach=1.3, cool=1.6, idle=1, move=1, atk=1,
             cloth=[0.3, 0.36, 0.46]),
     # shambler: slow, tougher, a dragging leg
-    2: dict(hp=150, power=12, speed=0.8, ani=0.85, reach=1.5, cool=1.8, hit=0.5, idle=2, move=2, atk=1,
+    2: dict(hp=150, power=12, speed=0.8, ani=0.85, reach=1.3, cool=1.8, idle=2, move=2, atk=1,
             skin=GREY_GREEN, cloth=[0.45, 0.36, 0.26], width=0.5, torso=0.66),
     # runner: lanky and quick
-    3: dict(hp=80, power=8, speed=2.8, ani=1.3, reach=1.4, cool=1.2, hit=0.35, idle=1, move=3, atk=1, groan=40,
+    3: dict(hp=80, power=8, speed=2.8, ani=1.3, reach=1.25, cool=1.2, idle=1, move=3, atk=1, groan=40,
             leg=0.95, arm=0.8, width=0.38, depth=0.22, limb=0.1, cloth=[0.5, 0.28, 0.26], skin=PALE, sleeves=False),
     # crawler: hunched on all fours
-    4: dict(hp=90, power=10, speed=1.5, ani=1.1, reach=1.3, cool=1.4, hit=0.3, idle=3, move=4, atk=3, groan=41,
+    4: dict(hp=90, power=10, speed=1.5, ani=1.1, reach=1.25, cool=1.4, idle=3, move=4, atk=3, groan=41,
             leg=0.55, arm=0.82, torso=0.56, cloth=[0.4, 0.42, 0.3], skin=ASH, sleeves=False),
     # brute: bulky and slow
-    5: dict(hp=300, power=20, speed=0.9, ani=0.8, reach=1.8, cool=2.2, hit=0.65, idle=2, move=5, atk=2, groan=42,
+    5: dict(hp=300, power=20, speed=0.9, ani=0.8, reach=1.6, cool=2.2, idle=2, move=5, atk=2, groan=42,
             width=0.72, depth=0.42, torso=0.72, arm=0.78, limb=0.2, head=0.16, scale=1.15, cloth=[0.28, 0.34, 0.3],
             skin=OLIVE),
     # spitter: bloated, a glowing sac, spits from afar
-    6: dict(hp=110, power=10, speed=1.1, ani=1.0, reach=9.0, cool=2.6, hit=0.55, idle=1, move=2, atk=4, groan=43,
+    6: dict(hp=110, power=10, speed=1.1, ani=1.0, reach=9.0, cool=2.6, idle=1, move=2, atk=4, groan=43,
             ranged=True, width=0.6, depth=0.44, cloth=[0.42, 0.4, 0.22], sac=[0.6, 1.0, 0.25], spit=ACID,
             eyes=YELLOW_EYES, sleeves=False),
     # fast runner
-    7: dict(hp=100, power=12, speed=3.6, ani=1.5, reach=1.4, cool=1.0, hit=0.3, idle=1, move=6, atk=1, groan=40,
+    7: dict(hp=100, power=12, speed=3.6, ani=1.5, reach=1.25, cool=1.0, idle=1, move=6, atk=1, groan=40,
             leg=0.98, arm=0.82, width=0.36, depth=0.22, limb=0.1, cloth=[0.24, 0.26, 0.3], skin=GREY_GREEN,
             eyes=YELLOW_EYES, sleeves=False),
     # acid spitter: bigger sac, stronger spit
-    8: dict(hp=160, power=16, speed=1.2, ani=1.0, reach=11.0, cool=2.0, hit=0.55, idle=2, move=2, atk=4,
+    8: dict(hp=160, power=16, speed=1.2, ani=1.0, reach=11.0, cool=2.0, idle=2, move=2, atk=4,
             groan=43, ranged=True, width=0.68, depth=0.52, torso=0.68, cloth=[0.2, 0.36, 0.34], sac=[0.35, 1.0, 0.75],
             spit=[0.35, 1.0, 0.7], eyes=[0.5, 1.0, 0.8], skin=ASH, sleeves=False),
     # heavy brute
-    9: dict(hp=400, power=22, speed=1.0, ani=0.75, reach=2.0, cool=2.4, hit=0.65, idle=2, move=5, atk=2, groan=42,
+    9: dict(hp=400, power=22, speed=1.0, ani=0.75, reach=1.8, cool=2.4, idle=2, move=5, atk=2, groan=42,
             width=0.8, depth=0.48, torso=0.76, arm=0.82, limb=0.23, head=0.17, scale=1.3, cloth=[0.4, 0.22, 0.2],
             skin=[0.4, 0.42, 0.36]),
     # boss
-    10: dict(hp=800, power=26, speed=1.3, ani=0.7, reach=2.4, cool=2.0, hit=0.65, idle=2, move=5, atk=2, groan=42,
+    10: dict(hp=800, power=26, speed=1.3, ani=0.7, reach=2.1, cool=2.0, idle=2, move=5, atk=2, groan=42,
              width=0.84, depth=0.5, torso=0.8, arm=0.86, limb=0.24, head=0.18, scale=1.6, cloth=[0.16, 0.14, 0.18],
              skin=[0.36, 0.4, 0.34], eyes=[1.0, 0.15, 0.1], sleeves=False),
 }

@@ -19,6 +19,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "player/PLAYER_CONTROL_Script.h"
@@ -51,14 +52,19 @@ int Option_Exit_Value(const std::any& Option_Exit) {
 }
 
 // The stage named on the command line is played once, by the first map opened on its own.
-void Command_Line_Stage_Take() {
+// Returns the map scene that stage is played in ("" when there is none to go to).
+std::string Command_Line_Stage_Take() {
     static bool taken = false;
-    if (taken) return;
+    if (taken) return {};
     taken = true;
     int asked = vq::Engine::Main().options().stage;
-    if (asked <= 0 || asked == Link_Script::i().Now_Stage_Index) return;
-    vq::log::Info("GAMEPLAY_Script: playing stage " + std::to_string(asked) + " from the command line");
-    Link_Script::i().Now_Stage_Index = asked;
+    if (asked <= 0) return {};
+    if (asked != Link_Script::i().Now_Stage_Index) {
+        vq::log::Info("GAMEPLAY_Script: playing stage " + std::to_string(asked) + " from the command line");
+        Link_Script::i().Now_Stage_Index = asked;
+    }
+    const STAGE_DATA_CLASS* record = Stage_Record(asked);
+    return record ? "Map_Scene_" + std::to_string(record->Map_Index) : std::string();
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void GAMEPLAY_Script::Load(const vq::Json& fields, const vq::LoadContext& contex
 void GAMEPLAY_Script::Awake() {
     Link_Script::i().Link_Script_Start();
     Playing = this;
-    Command_Line_Stage_Take();
+    Command_Line_Map = Command_Line_Stage_Take();
 }
 
 void GAMEPLAY_Script::Start() {
@@ -99,6 +105,15 @@ void GAMEPLAY_Script::GamePlay_Operation() {
     switch (GamePlay_State) {
     case GAME_STATE::IDLE:
         if (!Link_Script::i().Service_Start_Check) break;
+        if (!Command_Line_Map.empty() && Command_Line_Map != vq::SceneManager::activeSceneName()) {
+            // Opened on another map than the stage's: the stage is played in its own. At once,
+            // without a fade of its own: the fade that brought this map may still be running.
+            Playing_Stage = Link_Script::i().Now_Stage_Index;
+            vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " is played in " + Command_Line_Map);
+            Link_Script::i().Scene_Move(Command_Line_Map, false);
+            GamePlay_State = GAME_STATE::SECEN_MOVE;
+            break;
+        }
         GamePlay_Init();
         if (GamePlay_UI_Script) GamePlay_UI_Script->MainMenu_UI_Init();
         GamePlay_State = USER_SAVE_DATA_Script::i().Tutorial_Check_1 ? GAME_STATE::GAME_READY_INIT : GAME_STATE::GAME_TUTORIAL_INIT;
@@ -355,23 +370,30 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
     if (Zombie_Make_Time > 0) return;
     Zombie_Make_Time = Zombie_Make_Interval;
     if (static_cast<int>(Zombie_Script.size()) >= Screen_MAX_Zombie_Count) return;
-    Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
-    Make_Zombie();
+    // Without its record the stage can spawn nobody and would never end.
+    if (!Stage_Record(Link_Script::i().Now_Stage_Index)) {
+        vq::log::Error("GAMEPLAY_Script: stage " + std::to_string(Link_Script::i().Now_Stage_Index) +
+                       " cannot spawn its zombies; the stage ends");
+        GamePlay_State = GAME_STATE::GAME_OVER_INIT;
+        return;
+    }
+    // Only a zombie that was made leaves the count; a failed one is tried again next time.
+    if (Make_Zombie()) Zombie_Make_Count = Zombie_Make_Count > 0 ? Zombie_Make_Count - 1 : 0;
 }
 
-void GAMEPLAY_Script::Make_Zombie() {
+bool GAMEPLAY_Script::Make_Zombie() {
     ++Zombie_Make_ID;
     std::string name = "Zombie_" + std::to_string(Zombie_Make_ID);
     const STAGE_DATA_CLASS* record = Stage_Record(Link_Script::i().Now_Stage_Index);
-    if (!record) return;
+    if (!record) return false;
     int kind = record->Zombie_Index[static_cast<std::size_t>(Random(0, 10))];
     vq::Transform* node = Instantiate_Zombie_OJ(name, kind);
-    if (!node) return;
+    if (!node) return false;
     ZOMBIE_Script* zombie = node->gameObject().GetComponent<ZOMBIE_Script>();
     if (!zombie) {
         vq::log::Error("GAMEPLAY_Script: the template " + std::string(Zombie_Prefab) + std::to_string(kind) + " has no ZOMBIE_Script");
         vq::Destroy(&node->gameObject());
-        return;
+        return false;
     }
     Zombie_Script[Zombie_Make_ID] = vq::Ref<ZOMBIE_Script>(zombie);
     ZOMBIE_INIT_INFO info;
@@ -385,6 +407,7 @@ void GAMEPLAY_Script::Make_Zombie() {
     vq::log::Info("GAMEPLAY_Script: " + name + " of kind " + std::to_string(kind) + " at " +
                   (info.Respawn_Point_OJ ? info.Respawn_Point_OJ->name() : std::string("no spawn point")) + ", frame " +
                   std::to_string(vq::Time::frameCount()));
+    return true;
 }
 
 vq::Transform* GAMEPLAY_Script::Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index) {

@@ -5,6 +5,7 @@
 // interstitial on the way out and the fade to the next scene.
 #include <any>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "services/ads/AD_KIND.h"
@@ -71,7 +72,8 @@ public:
 
     // The wave.
     void Make_Enemy_Operation();
-    void Make_Zombie();
+    /// Spawns one zombie of a kind from the stage's slots; false when none could be made.
+    bool Make_Zombie();
     vq::Transform* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
 
     // The clear.
@@ -101,6 +103,8 @@ public:
     std::map<int, vq::Ref<ZOMBIE_Script>> Zombie_Script;
 
 private:
+    /// The map the command line's stage is played in, for the first map opened; else "".
+    std::string Command_Line_Map;
     TUTORIAL_UI_Script* Tutorial_UI_Script = nullptr;
     GAME_STATE GamePlay_State = GAME_STATE::IDLE;
     GAME_SCENE_KIND Game_Scene_Kind = GAME_SCENE_KIND::MAIN_MENU;

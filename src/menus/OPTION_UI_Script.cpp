@@ -4,6 +4,7 @@
 #include "data/USER_SAVE_DATA_Script.h"
 #include "menus/MENU_SERVICE_Link.h"
 #include "menus/MENU_UI.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
@@ -38,7 +39,7 @@ void OPTION_UI_Script::Load(const vq::Json& fields, const vq::LoadContext& conte
     Push_Event_ON_View_Img_OJ = context.Object(fields, "Push_Event_ON_View_Img_OJ");
     Push_Event_OFF_View_Img_OJ = context.Object(fields, "Push_Event_OFF_View_Img_OJ");
     GamePlay_Button_UI_OJ = context.Object(fields, "GamePlay_Button_UI_OJ");
-    CUSTOMER_URL = fields.Get("CUSTOMER_URL", "");
+    CUSTOMER_URL = vq::settings::Get("support.url");
 }
 
 void OPTION_UI_Script::Awake() {

@@ -50,5 +50,5 @@ private:
     void Close(OPTION_EXIT Reason);
 
     Delegate_Object UI_Exit_Del;
-    std::string CUSTOMER_URL;
+    std::string CUSTOMER_URL;  ///< the setting "support.url"
 };

@@ -27,6 +27,7 @@
 #include "player/PLAYER_Script.h"
 #include "zombies/ANIMATOR_Script.h"
 #include "zombies/ENEMY_BULLET_Script.h"
+#include "zombies/Layers_Apart.h"
 #include "zombies/ZombieHitFlash.h"
 
 VQ_REGISTER_COMPONENT(ZOMBIE_Script);
@@ -50,6 +51,8 @@ void Fill_Hashes(std::array<int, N>& hashes, const char* word) {
 
 constexpr vq::Vec3 Bullet_Muzzle_Offset{0.2f, 1.2f, 0.2f};
 constexpr float Bullet_Force = 500.0f;
+// The point the zombie looks and measures from: its forward ray starts here, and the player's
+// node sits at the middle of the body, this high over the floor.
 constexpr vq::Vec3 Eye_Offset{0, 1, 0};
 
 }  // namespace
@@ -96,6 +99,8 @@ void ZOMBIE_Script::Awake() {
         Ragdoll_Class[part->name()] = record;
     }
     Hit_Flash = std::make_unique<ZombieHitFlash>(gameObject());
+    // The player's body moves by its controls alone: zombie bodies never push it (nor stop it).
+    Layers_Apart("Player", {"Zombie", "Zombie_Raycast_Check"});
 }
 
 ZOMBIE_Script::ZOMBIE_Script() = default;
@@ -147,7 +152,7 @@ void ZOMBIE_Script::Zombie_Init(const ZOMBIE_INIT_INFO& info) {
 
 float ZOMBIE_Script::Target_Distance() const {
     if (!Target_Alive()) return std::numeric_limits<float>::infinity();
-    return vq::Distance(Target_Transform->position(), transform().position());
+    return vq::Distance(Target_Transform->position(), transform().position() + Eye_Offset);
 }
 
 void ZOMBIE_Script::Zombie_Move_Operation() {

@@ -124,7 +124,9 @@ public:
 
     /// Push strength of a killing hit by weapon class (launchers use an explosion instead).
     static float Ragdoll_Push_Power(WEAPON_TYPE Weapon_Type);
-    /// Distance from the zombie to its target; infinite without a target.
+    /// Distance from the zombie's eye point (1 m over its feet, where its forward ray starts) to
+    /// its target, the middle of the player's body: on level ground, the gap between the two
+    /// bodies' axes. Infinite without a target.
     float Target_Distance() const;
 
     // Authored per kind.

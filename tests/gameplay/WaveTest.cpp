@@ -103,7 +103,7 @@ TEST_F(Wave, KindsComeOnlyFromTheStagesSlots) {
     EXPECT_EQ(kinds, std::set<int>{3});
 }
 
-TEST_F(Wave, AMissingTemplateIsLoggedAndSkipped) {
+TEST_F(Wave, AMissingTemplateIsLoggedAndSkippedAndStaysOnTheCount) {
     Stage_Record(1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, 1);
     Build_Stage(1);
     Play();
@@ -111,6 +111,18 @@ TEST_F(Wave, AMissingTemplateIsLoggedAndSkipped) {
     EXPECT_TRUE(gameplay->Zombie_Script.empty());
     EXPECT_GE(Log_Count("no zombie template 5_Zombie/9"), 2);
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_PLAY);
+    EXPECT_EQ(gameplay->Zombie_Make_Count_Get(), GAMEPLAY_Script::Stage_Zombie_Total(1)) << "nobody was made, nobody left the count";
+}
+
+TEST_F(Wave, AStageWithoutItsRecordEndsWithAnErrorLine) {
+    Build_Stage(1);
+    ALLDATA::STAGE_DATA.erase(1);
+    Play();
+    Run_Seconds(1);
+    EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_OVER);
+    EXPECT_EQ(Log_Count("[error] GAMEPLAY_Script: stage 1 cannot spawn its zombies; the stage ends"), 1);
+    EXPECT_EQ(gameplay->Zombie_Make_Count_Get(), GAMEPLAY_Script::Stage_Zombie_Total(1));
+    EXPECT_TRUE(gameplay->Zombie_Script.empty());
 }
 
 TEST_F(Wave, DeathsCountKnifeAndGrenadeKillsAndTheLastOneClears) {

@@ -97,6 +97,26 @@ TEST_F(Options, TheDialogShowsTheVersionAndUserAndTheStageButtonsOnlyInAStage) {
     EXPECT_EQ(closed, (std::vector<OPTION_EXIT>{OPTION_EXIT::EXIT, OPTION_EXIT::MAIN_MENU, OPTION_EXIT::EXIT}));
 }
 
+TEST_F(Options, TheSupportButtonOpensTheSupportAddressOfTheSettings) {
+    struct Case {
+        const char* url;
+        int opened;
+    };
+    for (const Case c : {Case{"https://support.example/vantorquill?from=options", 1}, Case{"", 0}}) {
+        SCOPED_TRACE(c.url);
+        vq::settings::Set("support.url", c.url);
+        OPTION_UI_Script& options = Open();
+        const int before = Log_Count("open address:");
+        Release(options, "CustomerSupport_Button");
+        EXPECT_EQ(Log_Count("open address:") - before, c.opened);
+        if (c.opened) {
+            EXPECT_EQ(Log_Count(std::string("open address: ") + c.url), 1);
+        }
+        EXPECT_NE(Find<OPTION_UI_Script>(), nullptr) << "the dialog stays";
+        Release(options, "Exit_Button");
+    }
+}
+
 TEST_F(Options, TheMainMenuOpensItWithNoCallbackAndTheBackKeyClosesIt) {
     Open_Menu();
     Release(*Find<MAINMENU_UI_Script>(), "Option_Button");

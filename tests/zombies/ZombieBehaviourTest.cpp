@@ -52,7 +52,7 @@ TEST_F(ZombieYard, BetweenAttackDistanceAndReachWalkersWalkAndAttackersGoOn) {
     for (ZOMBIE_Script* z : {walker, attacker}) {
         const float side = z == attacker ? 1.0f : -1.0f;
         z->NaviMesh_Stop_Moving();
-        z->transform().SetPosition({side * Floor_Offset(1.1f * z->Atk_Distance), 0, 0});
+        z->transform().SetPosition({side * 1.1f * z->Atk_Distance, 0, 0});
         z->transform().SetEulerAngles({0, side > 0 ? 270.0f : 90.0f, 0});
     }
     walker->NaviMesh_Resume_Moving();

@@ -1,7 +1,8 @@
 #pragma once
-// A small walled yard for zombie tests: a floor with a navigation mesh, a wall, the screen's
-// canvas, a gameplay controller in play, and a player (tagged "Player") whose node, camera and
-// aiming node sit at the middle of its body, Player_Height above the origin, looking along +z.
+// Ground for zombie tests (ZombieMap.h has the real maps). ZombieYard: a small walled yard with
+// a floor and its navigation mesh, a wall, the screen's canvas, a gameplay controller in play,
+// and a player (tagged "Player") whose node, camera and aiming node sit at the middle of its
+// body, Player_Height above the origin (the height zombies measure from), looking along +z.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -34,15 +35,57 @@ inline void Add_Zombie_Systems() {
     added = true;
 }
 
-class ZombieYard : public AppFixture {
+/// What both grounds give a test: zombies placed by hand against the gameplay controller's player.
+class ZombieGround : public AppFixture {
 protected:
     static constexpr int Player_Full_HP = 1000;
-    static constexpr float Player_Height = 0.9f;
 
     static void SetUpTestSuite() {
         AppFixture::SetUpTestSuite();
         Add_Zombie_Systems();
     }
+
+    /// A zombie of `kind` placed at `position`, turned by `yaw` degrees, and started.
+    ZOMBIE_Script* Spawn(int kind, vq::Vec3 position, float yaw = 180, int id = 1) {
+        vq::GameObject* object = vq::Templates::Instantiate("5_Zombie/" + std::to_string(kind));
+        EXPECT_NE(object, nullptr) << "kind " << kind;
+        if (!object) return nullptr;
+        ZOMBIE_Script* zombie = object->GetComponent<ZOMBIE_Script>();
+        vq::GameObject* point = vq::World::Main().CreateObject("Spawn_" + std::to_string(id));
+        point->transform().SetPosition(position);
+        point->transform().SetEulerAngles({0, yaw, 0});
+        ZOMBIE_INIT_INFO info;
+        info.Zombie_Make_ID = id;
+        info.Zombie_Level = Link_Script::i().Now_Stage_Index;
+        info.Respawn_Point_OJ = point;
+        info.GamePlay_Script = GamePlay;
+        info.Player_Script = Player;
+        info.Target_Transform = &Player_OJ->transform();
+        zombie->Zombie_Init(info);
+        GamePlay->Zombie_Script[id] = vq::Ref<ZOMBIE_Script>(zombie);
+        return zombie;
+    }
+
+    /// Runs frames until `done` holds; false when it never did within `seconds`.
+    template <typename Condition>
+    static bool Run_Until(Condition done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    int Player_Lost_HP() const { return Player_Full_HP - Player->Player_Now_HP; }
+
+    vq::GameObject* Player_OJ = nullptr;
+    PLAYER_Script* Player = nullptr;
+    GAMEPLAY_Script* GamePlay = nullptr;
+};
+
+class ZombieYard : public ZombieGround {
+protected:
+    static constexpr float Player_Height = 1.0f;
 
     void SetUp() override {
         AppFixture::SetUp();
@@ -99,44 +142,5 @@ protected:
         return box;
     }
 
-    /// A zombie of `kind` placed at `position`, turned by `yaw` degrees, and started.
-    ZOMBIE_Script* Spawn(int kind, vq::Vec3 position, float yaw = 180, int id = 1) {
-        vq::GameObject* object = vq::Templates::Instantiate("5_Zombie/" + std::to_string(kind));
-        EXPECT_NE(object, nullptr) << "kind " << kind;
-        if (!object) return nullptr;
-        ZOMBIE_Script* zombie = object->GetComponent<ZOMBIE_Script>();
-        vq::GameObject* point = vq::World::Main().CreateObject("Spawn_" + std::to_string(id));
-        point->transform().SetPosition(position);
-        point->transform().SetEulerAngles({0, yaw, 0});
-        ZOMBIE_INIT_INFO info;
-        info.Zombie_Make_ID = id;
-        info.Zombie_Level = Link_Script::i().Now_Stage_Index;
-        info.Respawn_Point_OJ = point;
-        info.GamePlay_Script = GamePlay;
-        info.Player_Script = Player;
-        info.Target_Transform = &Player_OJ->transform();
-        zombie->Zombie_Init(info);
-        GamePlay->Zombie_Script[id] = vq::Ref<ZOMBIE_Script>(zombie);
-        return zombie;
-    }
-
-    /// Runs frames until `done` holds; false when it never did within `seconds`.
-    template <typename Condition>
-    static bool Run_Until(Condition done, float seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
-    }
-
-    /// Where a zombie stands, on the floor ahead (+z) or to the side, `distance` from the player's node.
-    static float Floor_Offset(float distance) { return std::sqrt(distance * distance - Player_Height * Player_Height); }
-
-    int Player_Lost_HP() const { return Player_Full_HP - Player->Player_Now_HP; }
-
     vq::GameObject* Wall = nullptr;
-    vq::GameObject* Player_OJ = nullptr;
-    PLAYER_Script* Player = nullptr;
-    GAMEPLAY_Script* GamePlay = nullptr;
 };

@@ -4,8 +4,9 @@
 //   auto request = std::make_unique<WebRequest>(url);
 //   ... each frame: if (request->IsDone()) { use request->Result(); request.reset(); }
 //
-// Only http and https are spoken (redirects included). Destroying a request in flight is
-// safe and quick: it is cancelled first.
+// Only http and https are spoken, redirects included; a request that starts on https follows
+// redirects on https only, so a secure address never ends up read in the clear. Destroying a
+// request in flight is safe and quick: it is cancelled first.
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -18,6 +19,7 @@ struct WebRequestOptions {
     std::chrono::milliseconds timeout{10000};    ///< for the whole request
     std::chrono::milliseconds connectTimeout{5000};
     long maxRedirects = 5;
+    std::string caFile;  ///< a PEM file of the authorities trusted for https; empty: the system's
 };
 
 struct WebResponse {

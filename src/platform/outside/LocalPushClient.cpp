@@ -26,7 +26,9 @@ LocalPushClient::LocalPushClient(Options options) : options_(std::move(options))
     }
 }
 
-LocalPushClient::~LocalPushClient() = default;
+// Acknowledgements already posted are carried out before the worker stops, so a message
+// whose gifts were stored is not handed out again at the next start.
+LocalPushClient::~LocalPushClient() { worker_.WaitIdle(); }
 
 void LocalPushClient::SetTokenHandler(TokenHandler handler) {
     std::lock_guard lock(mutex_);
@@ -67,11 +69,15 @@ void LocalPushClient::Start() {
 
 void LocalPushClient::Poll() {
     auto* inbox = Inbox();
+    RemoveAcknowledged();
     for (std::int64_t id : inbox->Waiting(options_.installation)) {
+        if (handedOut_.contains(id)) continue;
         std::string problem;
-        auto message = inbox->Take(options_.installation, id, &problem);
+        auto message = inbox->Read(options_.installation, id, &problem);
         if (!message) {
+            if (problem.empty()) continue;
             log::Warning("push: dropped message " + std::to_string(id) + ": " + problem);
+            inbox->Remove(options_.installation, id);
             continue;
         }
         MessageHandler handler;
@@ -79,9 +85,31 @@ void LocalPushClient::Poll() {
             std::lock_guard lock(mutex_);
             handler = messageHandler_;
         }
-        if (handler) handler(*message);
+        if (!handler) continue;
+        handedOut_.insert(id);
+        handler(*message);
     }
     worker_.Post([this] { Poll(); }, options_.pollInterval);
+}
+
+void LocalPushClient::Acknowledge(std::int64_t id) {
+    worker_.Post([this, id] {
+        acknowledged_.insert(id);
+        RemoveAcknowledged();
+    });
+}
+
+void LocalPushClient::RemoveAcknowledged() {
+    auto* inbox = Inbox();
+    if (!inbox) return;
+    for (auto it = acknowledged_.begin(); it != acknowledged_.end();) {
+        if (!inbox->Remove(options_.installation, *it)) {
+            ++it;
+            continue;
+        }
+        handedOut_.erase(*it);
+        it = acknowledged_.erase(it);
+    }
 }
 
 void LocalPushClient::ChangeTopic(const std::string& topic, bool subscribed, Done done) {

@@ -2,7 +2,9 @@
 // The push-messaging client: a registration token, messages that carry a data map of texts,
 // and topics to subscribe to. Calls are made on the main thread; the token and message
 // handlers run on the client's own thread, and must hand their work to the main thread
-// (MainThreadQueue) before touching game state.
+// (MainThreadQueue) before touching game state. A message is handed out once per run and
+// stays with the client until the game acknowledges it, having kept what it carries: one
+// that was not acknowledged (the game stopped first) comes again at the next start.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +59,8 @@ public:
     /// Asynchronous; `done` (on the client's thread) tells whether the request went through.
     virtual void Subscribe(const std::string& topic, Done done = {}) = 0;
     virtual void Unsubscribe(const std::string& topic, Done done = {}) = 0;
+    /// The message with this id has been handled and is never handed out again.
+    virtual void Acknowledge(std::int64_t id) = 0;
 };
 
 }  // namespace vq

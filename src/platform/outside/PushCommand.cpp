@@ -12,13 +12,19 @@ int RunPushCommand(const std::vector<std::string>& args) { return RunPushCommand
 
 int RunPushCommand(const std::vector<std::string>& args, std::ostream& out) {
     auto refuse = [&](const std::string& reason) {
-        out << "push: " << reason << "\nusage: vantorquill push [--topic TOPIC] KEY=VALUE ...\n";
+        out << "push: " << reason << "\nusage: vantorquill push [--profile DIR] [--topic TOPIC] KEY=VALUE ...\n";
         return 2;
     };
     std::string topic;
+    std::string path = PushInbox::DefaultPath();
     PushData data;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& word = args[i];
+        if (word == "--profile") {
+            if (++i == args.size() || args[i].empty()) return refuse("--profile needs a folder");
+            path = PushInbox::PathFor(args[i]);
+            continue;
+        }
         if (word == "--topic") {
             if (++i == args.size()) return refuse("--topic needs a name");
             topic = args[i];
@@ -36,7 +42,6 @@ int RunPushCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (data.empty()) return refuse("no KEY=VALUE data");
     if (auto problem = PushDataProblem(data); !problem.empty()) return refuse("the message is refused: " + problem);
 
-    const std::string path = PushInbox::DefaultPath();
     auto inbox = PushInbox::Open(path);
     if (!inbox) {
         out << "push: cannot open the push inbox " << path << "\n";

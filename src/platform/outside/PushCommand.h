@@ -1,6 +1,8 @@
 #pragma once
-// `vantorquill push [--topic T] KEY=VALUE ...`: sends a message with that data through the
-// machine's local push service to every installation, or to those subscribed to topic T.
+// `vantorquill push [--profile DIR] [--topic T] KEY=VALUE ...`: sends a message with that data
+// through the local push service to every installation, or to those subscribed to topic T:
+// the inbox of the profile DIR (or of the profile the program runs with), else the inbox the
+// default profile shares with the machine.
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -51,10 +51,18 @@ std::string NewToken() {
 
 }  // namespace
 
-std::string PushInbox::DefaultPath() {
+std::string PushInbox::DefaultPath() { return PathFor(profile::Folder()); }
+
+std::string PushInbox::PathFor(const std::string& folder) {
+    namespace fs = std::filesystem;
     const std::string configured = settings::Get("push.inbox");
     if (!configured.empty()) return configured;
-    return (std::filesystem::path(profile::DefaultFolder()).parent_path() / "push.db").string();
+    const fs::path shared = fs::path(profile::DefaultFolder()).parent_path() / "push.db";
+    std::error_code chosenError, defaultError;
+    const fs::path chosen = fs::weakly_canonical(folder, chosenError);
+    const fs::path standard = fs::weakly_canonical(profile::DefaultFolder(), defaultError);
+    if (!chosenError && !defaultError && chosen == standard) return shared.string();
+    return (fs::path(folder) / "push.db").string();
 }
 
 std::unique_ptr<PushInbox> PushInbox::Open(const std::string& path) {
@@ -115,6 +123,12 @@ std::optional<PushInbox::Sent> PushInbox::Post(const std::string& topic, const P
     count.Bind(1, sent.id);
     if (!count.Step()) return fail();
     sent.recipients = static_cast<int>(count.Int(0));
+    if (sent.recipients == 0) {
+        // Addressed to nobody: nothing is kept.
+        auto data = file_->Prepare("DELETE FROM message_data WHERE message_id = ?");
+        auto message = file_->Prepare("DELETE FROM messages WHERE id = ?");
+        if (!data.Bind(1, sent.id).Run() || !message.Bind(1, sent.id).Run()) return fail();
+    }
     if (!file_->Exec("COMMIT")) return fail();
     return sent;
 }
@@ -127,12 +141,23 @@ std::vector<std::int64_t> PushInbox::Waiting(const std::string& installation) {
     return ids;
 }
 
-std::optional<PushMessage> PushInbox::Take(const std::string& installation, std::int64_t id, std::string* problem) {
+bool PushInbox::Remove(const std::string& installation, std::int64_t id) {
+    if (!file_->Exec("BEGIN IMMEDIATE")) return false;
     auto remove = file_->Prepare("DELETE FROM waiting WHERE installation = ? AND message_id = ?");
-    if (!remove.Bind(1, installation).Bind(2, id).Run()) {
-        *problem = "the inbox cannot be written";
-        return std::nullopt;
+    // A message nobody waits for any more is deleted, so the inbox does not grow for ever.
+    auto data = file_->Prepare("DELETE FROM message_data WHERE message_id = ?1 AND NOT EXISTS (SELECT 1 FROM waiting WHERE message_id = ?1)");
+    auto message = file_->Prepare("DELETE FROM messages WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM waiting WHERE message_id = ?1)");
+    if (!remove.Bind(1, installation).Bind(2, id).Run() || !data.Bind(1, id).Run() || !message.Bind(1, id).Run()) {
+        file_->Exec("ROLLBACK");
+        return false;
     }
+    return file_->Exec("COMMIT");
+}
+
+std::optional<PushMessage> PushInbox::Read(const std::string& installation, std::int64_t id, std::string* problem) {
+    problem->clear();
+    auto waiting = file_->Prepare("SELECT 1 FROM waiting WHERE installation = ? AND message_id = ?");
+    if (!waiting.Bind(1, installation).Bind(2, id).Step()) return std::nullopt;
     auto header = file_->Prepare(
         "SELECT m.topic, COUNT(d.position), COALESCE(MAX(LENGTH(CAST(d.key AS BLOB))), 0), "
         "COALESCE(MAX(LENGTH(CAST(d.value AS BLOB))), 0), "
@@ -140,7 +165,7 @@ std::optional<PushMessage> PushInbox::Take(const std::string& installation, std:
         "FROM messages m LEFT JOIN message_data d ON d.message_id = m.id WHERE m.id = ? GROUP BY m.id");
     header.Bind(1, id);
     if (!header.Step()) {
-        *problem = "it is no longer in the inbox";
+        *problem = "its content is missing from the inbox";
         return std::nullopt;
     }
     PushMessage message;

@@ -1,8 +1,10 @@
 #pragma once
-// The local push service: one SQLite file shared by every profile of the machine ("push.db"
-// beside the profile folders, or the setting "push.inbox"). It holds the installations with
-// their tokens, their topics, and the messages still waiting for each installation. A message
-// is addressed when it is sent: to every installation, or to those on its topic at that time.
+// The local push service: one SQLite file that holds the installations with their tokens,
+// their topics, and the messages still waiting for each installation. The default profile
+// shares "push.db" beside the profile folders with the other programs of the machine; a
+// profile chosen with --profile has its own inbox inside it, so a test profile gets only the
+// messages sent to it. A message is addressed when it is sent: to every installation of the
+// inbox, or to those on its topic at that time.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,8 +24,11 @@ public:
         int recipients = 0;
     };
 
-    /// The setting "push.inbox", else "push.db" in the parent of the default profile folder.
+    /// The inbox of the profile in use: PathFor(the profile folder in use).
     static std::string DefaultPath();
+    /// The setting "push.inbox" when given; else "push.db" in a profile folder other than the
+    /// default one, and for the default profile the shared "push.db" beside the profile folders.
+    static std::string PathFor(const std::string& profileFolder);
     /// Nothing when the file cannot be opened or created (logged).
     static std::unique_ptr<PushInbox> Open(const std::string& path);
     ~PushInbox();
@@ -36,9 +41,13 @@ public:
     std::optional<Sent> Post(const std::string& topic, const PushData& data);
     /// Ids of the messages waiting for the installation, oldest first.
     std::vector<std::int64_t> Waiting(const std::string& installation);
-    /// Takes a waiting message out (it is never handed out again). A message larger than
-    /// PushLimits is not even read: nothing comes back and `problem` says why.
-    std::optional<PushMessage> Take(const std::string& installation, std::int64_t id, std::string* problem);
+    /// Reads a waiting message; it stays waiting. A message larger than PushLimits or not made
+    /// of text is not handed out: nothing comes back and `problem` says why (it is empty when
+    /// the inbox could not be read, and the message may be read later).
+    std::optional<PushMessage> Read(const std::string& installation, std::int64_t id, std::string* problem);
+    /// The message no longer waits for the installation, and is deleted once it waits for
+    /// nobody; false when the inbox cannot be written.
+    bool Remove(const std::string& installation, std::int64_t id);
 
 private:
     explicit PushInbox(std::unique_ptr<SqliteFile> file);

@@ -47,6 +47,16 @@ void ScriptedPushClient::ChangeTopic(const std::string& topic, bool subscribed, 
     if (done) worker_.Post([done = std::move(done), ok] { done(ok); });
 }
 
+void ScriptedPushClient::Acknowledge(std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    acknowledged_.push_back(id);
+}
+
+std::vector<std::int64_t> ScriptedPushClient::Acknowledged() const {
+    std::lock_guard lock(mutex_);
+    return acknowledged_;
+}
+
 bool ScriptedPushClient::Started() const {
     std::lock_guard lock(mutex_);
     return started_;

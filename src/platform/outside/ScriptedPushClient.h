@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/outside/BackgroundWorker.h"
 #include "platform/outside/PushClient.h"
@@ -19,6 +20,7 @@ public:
     void Start() override;
     void Subscribe(const std::string& topic, Done done = {}) override { ChangeTopic(topic, true, std::move(done)); }
     void Unsubscribe(const std::string& topic, Done done = {}) override { ChangeTopic(topic, false, std::move(done)); }
+    void Acknowledge(std::int64_t id) override;
 
     // The script.
     void SetToken(std::string token);
@@ -28,6 +30,8 @@ public:
 
     bool Started() const;
     std::set<std::string> Topics() const;
+    /// The ids of the messages the game acknowledged, in order.
+    std::vector<std::int64_t> Acknowledged() const;
     /// Blocks until everything raised so far has reached the handlers.
     void WaitIdle() { worker_.WaitIdle(); }
 
@@ -40,6 +44,7 @@ private:
     std::string token_ = "scripted-token";
     bool started_ = false;
     std::set<std::string> topics_;
+    std::vector<std::int64_t> acknowledged_;
     BackgroundWorker worker_;
 };
 

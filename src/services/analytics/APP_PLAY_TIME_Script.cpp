@@ -3,6 +3,7 @@
 #include "data/SAVE_Script.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Application.h"
 #include "platform/scene/SingleComponent.h"
 #include "services/analytics/FIREBASE_SDK_Script.h"
 
@@ -38,6 +39,7 @@ void APP_PLAY_TIME_Script::App_Play_Time_Init() {
     Save_Time = 0;
     Operation_Check = true;
     First_Day_Check = false;
+    Focus_Check = vq::Application::focused();
     Date_Load();
     Check_DateTime = DateTime::FromBinary(Check_Date).value_or(DateTime::Now());
     vq::log::Info("APP_PLAY_TIME_Script: started, " + std::to_string(static_cast<int>(Today_Minute)) + " minutes counted today");
@@ -47,22 +49,30 @@ void APP_PLAY_TIME_Script::OnDestroy() {
     if (Operation_Check) Date_Save();
 }
 
+void APP_PLAY_TIME_Script::OnApplicationFocus(bool focus) {
+    Focus_Check = focus;
+    if (!focus && Operation_Check) Date_Save();
+}
+
 void APP_PLAY_TIME_Script::App_Play_Time_Operation() {
     if (!Operation_Check) return;
-    const float frame = vq::Time::unscaledDeltaTime();
-    Today_Second += frame;
+    if (Focus_Check) Count_Frame(vq::Time::unscaledDeltaTime());
+    if (!First_Day_Check && FIREBASE_SDK_Script::i().Event_Available_Check()) {
+        First_Day_Check = true;
+        Day_Check_Operation();
+        Date_Save();
+    }
+}
+
+void APP_PLAY_TIME_Script::Count_Frame(float Frame_Time) {
+    Today_Second += Frame_Time;
     if (Today_Second >= kSecondsPerMinute) {
         Today_Second -= kSecondsPerMinute;
         Today_Minute += 1;
     }
-    Save_Time += frame;
+    Save_Time += Frame_Time;
     if (Save_Time >= kCheckSeconds) {
         Save_Time -= kCheckSeconds;
-        Day_Check_Operation();
-        Date_Save();
-    }
-    if (!First_Day_Check && FIREBASE_SDK_Script::i().Event_Available_Check()) {
-        First_Day_Check = true;
         Day_Check_Operation();
         Date_Save();
     }

@@ -45,7 +45,7 @@ bool FIREBASE_SDK_Script::Event_Available_Check() const {
 
 void FIREBASE_SDK_Script::Send(const std::string& Event_Name, const std::vector<vq::AnalyticsParameter>& parameters) {
     if (!Event_Available_Check()) return;
-    const std::string name = Game_Initial + Event_Name;
+    const std::string name = Event_Name_Text(Game_Initial + Event_Name);
     const bool sent = vq::AnalyticsClient::Shared().LogEvent(name, parameters);
     if (Debug_Check) vq::log::Info("FIREBASE_SDK_Script: event " + name + (sent ? "" : " refused by the analytics client"));
 }
@@ -103,11 +103,24 @@ void FIREBASE_SDK_Script::Message_Received(bool Debug, const std::string& sender
         vq::log::Info("FIREBASE_SDK_Script: push message " + std::to_string(MessageReceived.id) + " from " + sender);
         for (const auto& [key, value] : MessageReceived.data) vq::log::Info("FIREBASE_SDK_Script: push data " + key + " = " + value);
     }
-    std::vector<std::pair<int, int>> gifts = Gift_Pairs(MessageReceived.data);
-    if (gifts.empty()) return;
-    vq::MainThreadQueue::Shared().Post([gifts = std::move(gifts)] {
-        for (const auto& [kind, amount] : gifts) FIREBASE_GIFT_Script::Firebase_Gift_Save(kind, amount);
+    // The message is acknowledged once its gifts are stored: a game that stops before gets it
+    // again at the next start.
+    vq::MainThreadQueue::Shared().Post([gifts = Gift_Pairs(MessageReceived.data), id = MessageReceived.id] {
+        if (!gifts.empty()) FIREBASE_GIFT_Script::Firebase_Gift_Save(gifts);
+        vq::PushClient::Shared().Acknowledge(id);
     });
+}
+
+std::string FIREBASE_SDK_Script::Event_Name_Text(std::string_view Name) {
+    std::string text;
+    text.reserve(Name.size());
+    for (char c : Name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xc0) == 0x80) continue;  // the rest of a character already replaced
+        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_';
+        text += kept ? c : '_';
+    }
+    return text;
 }
 
 std::vector<std::pair<int, int>> FIREBASE_SDK_Script::Gift_Pairs(const vq::PushData& data) {

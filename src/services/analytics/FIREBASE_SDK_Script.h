@@ -1,11 +1,13 @@
 #pragma once
 // The game's one wrapper around the analytics and push-messaging clients: every event name gets
-// the product prefix, events leave only from a device that is online once the analytics client
-// said it is ready, the push option becomes a user property and a topic subscription, and the
+// the product prefix and has its characters other than letters, digits and underscores turned
+// into underscores (a weapon's name holds blanks and hyphens), events leave only from a device
+// that is online once the analytics client said it is ready, the push option becomes a user property and a topic subscription, and the
 // numeric entries of arriving push messages are stored as gifts.
 #include <atomic>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,9 @@ public:
     void OnTokenReceived(const std::string& sender, const std::string& token) const;
     void OnMessageReceived(const std::string& sender, const vq::PushMessage& MessageReceived) const;
 
+    /// The name as the analytics service takes it: each character other than an ASCII letter,
+    /// digit or underscore becomes one underscore.
+    static std::string Event_Name_Text(std::string_view Name);
     /// The entries whose key and value both read as decimal 32-bit integers, in order.
     static std::vector<std::pair<int, int>> Gift_Pairs(const vq::PushData& data);
 

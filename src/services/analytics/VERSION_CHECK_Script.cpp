@@ -103,10 +103,10 @@ void VERSION_CHECK_Script::Version_Check_Start(bool _Debug_Check) {
     StopAllRoutines();
     Request.reset();
     if (!Link_Script::i().Network_Connect_Check()) {
-        vq::log::Info("VERSION_CHECK_Script: started offline, no store check in this run");
+        Finding("started offline, no store check in this run");
         return;
     }
-    vq::log::Info("VERSION_CHECK_Script: started, asking the store");
+    Finding("started, asking the store");
     StartRoutine(VersionCheck());
 }
 
@@ -129,12 +129,12 @@ vq::Routine VERSION_CHECK_Script::VersionCheck() {
     const vq::WebResponse& response = Request->Result();
     Update_OK_Check = false;
     if (!response.Ok()) {
-        vq::log::Warning("VERSION_CHECK_Script: the store did not answer: " + response.error);
+        Finding("the store did not answer: " + response.error);
     } else {
         STORE_VERSION store = Store_Version_Read(response.body, DEFINE_Script::Define_OS);
         Version_Text = store.Version_Text;
         if (store.Found) Version_Compare(store);
-        else vq::log::Warning("VERSION_CHECK_Script: no version found in the store's answer");
+        else Finding("no version found in the store's answer");
     }
     Request.reset();
 }
@@ -146,19 +146,22 @@ void VERSION_CHECK_Script::Version_Compare(const STORE_VERSION& Store) {
         vq::log::Warning("VERSION_CHECK_Script: the application version \"" + running + "\" has no three numbers");
         return;
     }
-    if (Debug_Check)
-        vq::log::Info("VERSION_CHECK_Script: store " + Version_Text + " (" + std::to_string(Store.Main + Store.Sub) + "), running " +
-                      running + " (" + std::to_string(*code) + ")");
+    Finding("store \"" + Version_Text + "\" (" + std::to_string(Store.Main + Store.Sub) + "), running " + running + " (" +
+            std::to_string(*code) + ")");
     if (Version_Text == running) {
         if (!SAVE_Script::LoadData_Get_Bool("Update_Button_Check")) return;
         Update_Button_Check_Save(false);
         Update_Reword_Get_Check = true;
         Get_Reword_Save();
-        vq::log::Info("VERSION_CHECK_Script: updated from the store, " + std::to_string(VERSION_CHECK_Script::Update_Reword_Gold) + " gold paid");
+        Finding("updated from the store, " + std::to_string(VERSION_CHECK_Script::Update_Reword_Gold) + " gold paid");
         return;
     }
     Update_OK_Check = *code < Store.Main + Store.Sub;
-    if (Update_OK_Check) vq::log::Info("VERSION_CHECK_Script: the store has the newer version " + Version_Text);
+    if (Update_OK_Check) Finding("the store has a newer version");
+}
+
+void VERSION_CHECK_Script::Finding(const std::string& Text) const {
+    if (Debug_Check) vq::log::Info("VERSION_CHECK_Script: " + Text);
 }
 
 STORE_VERSION VERSION_CHECK_Script::Store_Version_Read(const std::string& Body, DEFINE_OS Os) {

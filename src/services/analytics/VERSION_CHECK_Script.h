@@ -44,6 +44,9 @@ public:
 
 private:
     void Version_Compare(const STORE_VERSION& Store);
+    /// What the check found goes to the log only with Debug_Check; the log escapes the
+    /// store's text.
+    void Finding(const std::string& Text) const;
 
     bool Debug_Check = true;
     std::string Version_Text;

@@ -1,8 +1,11 @@
 // The real program plays a stage headless: the editor's clear key pays and unlocks and shows
-// the result; a stage left to the zombies ends in game over.
+// the result; a stage left to the zombies ends in game over; the command line's stage is played
+// in its own map.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "e2e/GameProcess.h"
 
@@ -42,6 +45,26 @@ TEST_F(StageProgram, AStageLeftToTheZombiesEndsInGameOver) {
     EXPECT_TRUE(Has(run.output, "stage 1 lost with")) << run.output;
     EXPECT_TRUE(Has(run.output, "leaving stage 1 in state 17, saved coins 0")) << run.output;
     EXPECT_EQ(profile.Stored("Stage_Unlock_1").value_or("0") == "2", false);
+}
+
+TEST_F(StageProgram, TheCommandLinesStagePlaysItsFirstRoundInItsOwnMap) {
+    // Stage 3 is played on map 3; the game opens map 1 itself, or the bot picks stage 1 (on map
+    // 1) in the menu and the map comes in behind a fade.
+    for (std::vector<std::string> opening : {std::vector<std::string>{"--scene", "Map_Scene_1"}, {"--autoplay"}}) {
+        SCOPED_TRACE(opening.front());
+        e2e::Profile profile("stage-map" + opening.front());
+        Seen_The_Tutorial(profile);
+        std::vector<std::string> args{"--headless", "--stage", "3", "--device", "editor", "--frames", "600"};
+        args.insert(args.end(), opening.begin(), opening.end());
+        auto run = profile.Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto own_map = run.output.find("scene Map_Scene_3 loaded");
+        ASSERT_NE(own_map, std::string::npos) << run.output;
+        const auto first_zombie = run.output.find("GAMEPLAY_Script: Zombie_1 of kind");
+        ASSERT_NE(first_zombie, std::string::npos) << run.output;
+        EXPECT_GT(first_zombie, own_map) << "zombies came on another map: " << run.output;
+        EXPECT_TRUE(Has(run.output, "leaving stage 3 in state 5")) << run.output;
+    }
 }
 
 }  // namespace

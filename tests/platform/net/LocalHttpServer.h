@@ -26,8 +26,11 @@ public:
         std::function<bool()> stopping;
     };
     using Handler = std::function<void(Exchange&)>;
+    /// Speaks on an accepted socket in place of plain HTTP (the server closes it after).
+    using Connection = std::function<void(int client)>;
 
-    explicit LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
+    explicit LocalHttpServer(Handler handler, Connection connection = {})
+        : handler_(std::move(handler)), connection_(std::move(connection)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -49,6 +52,7 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    int Port() const { return port_; }
 
     static std::string Response(int status, const std::string& body, const std::string& extraHeaders = "") {
         return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) +
@@ -61,7 +65,12 @@ private:
             pollfd waiting{listener_, POLLIN, 0};
             if (poll(&waiting, 1, 20) <= 0) continue;
             int client = accept(listener_, nullptr, nullptr);
-            if (client >= 0) connections_.emplace_back([this, client] { Serve(client); });
+            if (client < 0) continue;
+            connections_.emplace_back([this, client] {
+                if (!connection_) return Serve(client);
+                connection_(client);
+                close(client);
+            });
         }
     }
 
@@ -87,6 +96,7 @@ private:
     }
 
     Handler handler_;
+    Connection connection_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

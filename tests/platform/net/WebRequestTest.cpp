@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalHttpServer.h"
+#include "LocalHttpsServer.h"
 #include "platform/core/Settings.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/WebRequest.h"
@@ -12,6 +13,8 @@ using test::LocalHttpServer;
 namespace {
 
 const std::size_t kBig = 5 * 1024 * 1024;
+// Where "/redirect-to-secure" sends the client: set by the test that serves it.
+std::string redirectTarget;
 
 void Answer(LocalHttpServer::Exchange& x) {
     const std::string& p = x.path;
@@ -25,6 +28,7 @@ void Answer(LocalHttpServer::Exchange& x) {
         const std::string block(64 * 1024, 'u');
         for (std::size_t sent = 0; sent < kBig && x.send(block); sent += block.size()) {}
     } else if (p == "/redirect") x.send(LocalHttpServer::Response(302, "", "Location: /ok\r\n"));
+    else if (p == "/redirect-to-secure") x.send(LocalHttpServer::Response(302, "", "Location: " + redirectTarget + "\r\n"));
     else if (p == "/loop") x.send(LocalHttpServer::Response(302, "", "Location: /loop\r\n"));
     else if (p == "/to-file") x.send(LocalHttpServer::Response(302, "", "Location: file:///etc/passwd\r\n"));
     else if (p == "/slow") {
@@ -88,6 +92,43 @@ TEST(WebRequest, AnswersAndFailuresAreReportedClearly) {
         ASSERT_TRUE(WaitDone(request));
         const WebResponse& r = request.Result();
         EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body, c.body);
+        if (c.error.empty()) EXPECT_TRUE(r.Ok()) << r.error;
+        else EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+}
+
+TEST(WebRequest, AnAddressOnHttpsIsFollowedOnlyToHttps) {
+    LocalHttpServer plain(Answer);
+    std::unique_ptr<test::LocalHttpsServer> secure;
+    secure = std::make_unique<test::LocalHttpsServer>([&](LocalHttpServer::Exchange& x) {
+        if (x.path == "/ok") x.send(LocalHttpServer::Response(200, "secret"));
+        else if (x.path == "/to-http") x.send(LocalHttpServer::Response(302, "", "Location: " + plain.Url("/ok") + "\r\n"));
+        else if (x.path == "/to-https") x.send(LocalHttpServer::Response(301, "", "Location: " + secure->Url("/ok") + "\r\n"));
+        else x.send(LocalHttpServer::Response(404, ""));
+    });
+    WebRequestOptions trusting;
+    trusting.caFile = secure->CaFile();
+    struct Case {
+        std::string name;
+        std::string url;
+        WebRequestOptions options;
+        std::string body;
+        std::string error;  // a part of the error text; empty: no error
+    } cases[] = {
+        {"https", secure->Url("/ok"), trusting, "secret", ""},
+        {"https to https", secure->Url("/to-https"), trusting, "secret", ""},
+        {"https to http", secure->Url("/to-http"), trusting, "", "http"},
+        {"HTTPS in capitals to http", "HTTPS" + secure->Url("/to-http").substr(5), trusting, "", "http"},
+        {"http to https", plain.Url("/redirect-to-secure"), trusting, "secret", ""},
+        {"an authority not trusted", secure->Url("/ok"), {}, "", "certificate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        redirectTarget = secure->Url("/ok");
+        WebRequest request(c.url, c.options);
+        ASSERT_TRUE(WaitDone(request));
+        const WebResponse& r = request.Result();
         EXPECT_EQ(r.body, c.body);
         if (c.error.empty()) EXPECT_TRUE(r.Ok()) << r.error;
         else EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Settings.h"
@@ -61,6 +62,71 @@ TEST(UrlOpener, TheAddressReachesTheOpenerAsOneArgumentWithoutAShell) {
     ASSERT_TRUE(args.has_value()) << "the opener never ran";
     EXPECT_EQ(*args, hostile + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+}
+
+// A stand-in desktop on PATH: xdg-mime answers `handler` for every scheme, xdg-open writes the
+// arguments it received, one a line, to the file "opened".
+class StandInDesktop {
+public:
+    explicit StandInDesktop(const std::string& handler) {
+        Script("xdg-mime", "printf '%s\\n' '" + handler + "'\n");
+        Script("xdg-open", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"\nmv \"$0.tmp\" " + folder_ / "opened" + "\n");
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (folder_.Path() + ":" + oldPath_).c_str(), 1);
+    }
+    ~StandInDesktop() { setenv("PATH", oldPath_.c_str(), 1); }
+    StandInDesktop(const StandInDesktop&) = delete;
+    StandInDesktop& operator=(const StandInDesktop&) = delete;
+
+    /// What xdg-open was given, once it ran.
+    std::optional<std::string> Opened() const {
+        std::optional<std::string> args;
+        for (int i = 0; i < 500 && !args; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            args = resources::ReadFile(folder_ / "opened");
+        }
+        return args;
+    }
+
+private:
+    void Script(const std::string& name, const std::string& body) {
+        const std::string path = folder_ / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        chmod(path.c_str(), 0755);
+    }
+    test::ScratchFolder folder_;
+    std::string oldPath_;
+};
+
+TEST(UrlOpener, AStoreAddressOpensTheStoreWebPageWhereNothingHandlesIt) {
+    settings::Clear();
+    settings::Set("store.web_host", "play.example.com");
+    struct Case {
+        const char* name;
+        const char* handler;
+        const char* url;
+        std::string opened;
+    } cases[] = {
+        {"no handler", "", "market://details?id=com.vq", "https://play.example.com/store/apps/details?id=com.vq"},
+        {"no handler, capitals", "", "MARKET://details?id=com.vq&x=1", "https://play.example.com/store/apps/details?id=com.vq&x=1"},
+        {"a store application", "store-app.desktop", "market://details?id=com.vq", "market://details?id=com.vq"},
+        {"a web page needs no store", "", "https://example.com/", "https://example.com/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandInDesktop desktop(c.handler);
+        EXPECT_TRUE(os::OpenUrl(c.url));
+        std::optional<std::string> opened = desktop.Opened();
+        ASSERT_TRUE(opened.has_value()) << "the opener never ran";
+        EXPECT_EQ(*opened, c.opened + "\n");
+    }
+    EXPECT_EQ(os::StoreWebPage("https://example.com/"), "");
+    settings::Set("store.web_host", "");
+    StandInDesktop desktop("");
+    test::LogRecord log;
+    EXPECT_FALSE(os::OpenUrl("market://details?id=com.vq")) << "no web host to fall back on";
+    EXPECT_EQ(log.Count("[error]", "store"), 1);
+    settings::Clear();
 }
 
 TEST(UrlOpener, AMissingOpenerIsAnErrorNotACrash) {

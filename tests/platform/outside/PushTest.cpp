@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
 #include <thread>
 
@@ -8,30 +9,53 @@
 #include "platform/outside/PushCommand.h"
 #include "platform/outside/PushInbox.h"
 #include "platform/outside/ScriptedPushClient.h"
+#include "platform/outside/SqliteFile.h"
+#include "support/ScopedEnv.h"
 
 using namespace vq;
 using namespace std::chrono_literals;
 
 namespace {
 
-// One running game: its client and what reached its main thread.
+// One running game: its client and what reached its main thread. Like the game, it
+// acknowledges a message on the main thread once it has kept it; what was handed to a main
+// thread that is gone by then is never kept.
 struct Installation {
+    struct Kept {
+        LocalPushClient* client = nullptr;
+        std::vector<PushMessage> messages;
+        std::string token;
+    };
+    std::shared_ptr<Kept> kept = std::make_shared<Kept>();
     std::unique_ptr<LocalPushClient> client;
-    std::vector<PushMessage> messages;
-    std::string token;
+    std::vector<PushMessage>& messages = kept->messages;
+    std::string& token = kept->token;
     std::vector<std::thread::id> raisedOn;
+    std::atomic<int> raised{0};
 
-    Installation(const std::string& inbox, const std::string& profile) {
-        client = std::make_unique<LocalPushClient>(LocalPushClient::Options{inbox, profile, 10ms});
-        client->SetTokenHandler([this](const std::string& t) {
-            MainThreadQueue::Shared().Post([this, t] { token = t; });
+    explicit Installation(LocalPushClient::Options options) {
+        client = std::make_unique<LocalPushClient>(std::move(options));
+        kept->client = client.get();
+        std::weak_ptr<Kept> weak = kept;
+        client->SetTokenHandler([weak](const std::string& t) {
+            MainThreadQueue::Shared().Post([weak, t] {
+                if (auto alive = weak.lock()) alive->token = t;
+            });
         });
-        client->SetMessageHandler([this](const PushMessage& message) {
+        client->SetMessageHandler([this, weak](const PushMessage& message) {
             raisedOn.push_back(std::this_thread::get_id());
-            MainThreadQueue::Shared().Post([this, message] { messages.push_back(message); });
+            ++raised;
+            MainThreadQueue::Shared().Post([weak, message] {
+                auto alive = weak.lock();
+                if (!alive) return;
+                alive->messages.push_back(message);
+                alive->client->Acknowledge(message.id);
+            });
         });
         client->Start();
     }
+    Installation(const std::string& inbox, const std::string& profile) : Installation(LocalPushClient::Options{inbox, profile, 10ms}) {}
+    ~Installation() { client.reset(); }
     void Subscribe(const std::string& topic) {
         bool done = false;
         client->Subscribe(topic, [&](bool ok) { done = ok; });
@@ -43,8 +67,8 @@ struct Installation {
 class PushTest : public test::OutsideFixture {
 protected:
     std::string Inbox() const { return settings::Get("push.inbox"); }
-    std::unique_ptr<Installation> Run(const std::string& profile) {
-        auto game = std::make_unique<Installation>(Inbox(), Folder(profile).string());
+    std::unique_ptr<Installation> Run(const std::string& profile) { return Started(std::make_unique<Installation>(Inbox(), Folder(profile).string())); }
+    static std::unique_ptr<Installation> Started(std::unique_ptr<Installation> game) {
         EXPECT_TRUE(DrainUntil([&] { return !game->token.empty(); }));
         return game;
     }
@@ -85,6 +109,81 @@ TEST_F(PushTest, MessageSentWhileTheGameIsClosedArrivesAtTheNextStart) {
     auto game = Run("sleeper");
     ASSERT_TRUE(DrainUntil([&] { return game->messages.size() == 1; }));
     EXPECT_EQ(game->messages[0].data, (PushData{{"3", "5"}}));
+}
+
+TEST_F(PushTest, AMessageLeavesTheInboxOnlyWhenTheGameHasKeptIt) {
+    auto game = Run("quitter");
+    ASSERT_EQ(Send({"push", "2=50"}), 0);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (game->raised == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(game->raised, 1) << "the client raised the message";
+    game.reset();
+    MainThreadQueue::Shared().Drain();
+
+    auto again = Run("quitter");
+    ASSERT_TRUE(DrainUntil([&] { return again->messages.size() == 1; })) << "the game stopped before keeping it";
+    EXPECT_EQ(again->messages[0].data, (PushData{{"2", "50"}}));
+    Settle();
+    EXPECT_EQ(again->messages.size(), 1u) << "handed out once a run";
+    again.reset();
+
+    auto third = Run("quitter");
+    Settle();
+    EXPECT_TRUE(third->messages.empty()) << "kept and acknowledged: gone for good";
+}
+
+TEST_F(PushTest, AMessageTakenByEveryoneLeavesNothingBehind) {
+    ASSERT_EQ(Send({"push", "1=1"}), 0) << "to nobody yet";
+    auto first = Run("first");
+    auto second = Run("second");
+    ASSERT_EQ(Send({"push", "--topic", "Nobody", "3=1"}), 0);
+    ASSERT_EQ(Send({"push", "2=50", "note=hello"}), 0);
+    ASSERT_TRUE(DrainUntil([&] { return first->messages.size() == 1 && second->messages.size() == 1; }));
+    first->client->WaitIdle();
+    second->client->WaitIdle();
+    auto file = SqliteFile::Open(Inbox(), "");
+    ASSERT_TRUE(file);
+    for (const char* table : {"waiting", "messages", "message_data"}) {
+        auto count = file->Prepare(std::string("SELECT COUNT(*) FROM ") + table);
+        ASSERT_TRUE(count.Step());
+        EXPECT_EQ(count.Int(0), 0) << table;
+    }
+}
+
+TEST_F(PushTest, AProfileChosenOnTheCommandLineHasAnInboxOfItsOwn) {
+    test::ScopedEnv data("XDG_DATA_HOME", Folder("data").c_str());
+    settings::Set("push.inbox", "");
+    const std::string shared = (Folder("data") / "vantorquill" / "push.db").string();
+    profile::SetFolder("");
+    EXPECT_EQ(PushInbox::DefaultPath(), shared);
+    EXPECT_EQ(PushInbox::PathFor(profile::DefaultFolder()), shared) << "the default profile, even when named";
+    EXPECT_EQ(PushInbox::PathFor(Folder("alpha").string()), (Folder("alpha") / "push.db").string());
+
+    // Each game starts the way the program does with --profile, or without it.
+    auto gameIn = [](const std::string& folder) {
+        profile::SetFolder(folder);
+        return Started(std::make_unique<Installation>(LocalPushClient::Options{"", "", 10ms}));
+    };
+    auto alpha = gameIn(Folder("alpha").string());
+    auto beta = gameIn(Folder("beta").string());
+    auto standard = gameIn("");
+
+    std::ostringstream out;
+    ASSERT_EQ(RunPushCommand({"push", "--profile", Folder("alpha").string(), "1=5"}, out), 0);
+    EXPECT_NE(out.str().find(": 1 installation"), std::string::npos) << out.str();
+    ASSERT_EQ(Send({"push", "2=7"}), 0) << "without --profile";
+    profile::SetFolder(Folder("beta").string());
+    ASSERT_EQ(Send({"push", "3=9"}), 0) << "vantorquill --profile beta push";
+
+    ASSERT_TRUE(DrainUntil([&] { return alpha->messages.size() == 1 && beta->messages.size() == 1 && standard->messages.size() == 1; }));
+    Settle();
+    EXPECT_EQ(alpha->messages.size(), 1u);
+    EXPECT_EQ(alpha->messages[0].data, (PushData{{"1", "5"}}));
+    EXPECT_EQ(beta->messages.size(), 1u);
+    EXPECT_EQ(beta->messages[0].data, (PushData{{"3", "9"}}));
+    EXPECT_EQ(standard->messages.size(), 1u);
+    EXPECT_EQ(standard->messages[0].data, (PushData{{"2", "7"}}));
+    EXPECT_EQ(Send({"push", "--profile"}), 2);
 }
 
 TEST_F(PushTest, TopicMessagesReachOnlySubscribedProfiles) {
@@ -144,6 +243,7 @@ TEST_F(PushTest, HostileMessagesAreDroppedAndTheNextOneStillArrives) {
     ASSERT_EQ(game->messages.size(), 1u) << "every hostile message was dropped";
     EXPECT_EQ(game->messages[0].data, (PushData{{"2", "50"}}));
     EXPECT_TRUE(Logged("push: dropped message"));
+    game->client->WaitIdle();
     EXPECT_TRUE(inbox->Waiting(Folder("target").string()).empty()) << "a dropped message is not tried again";
 }
 

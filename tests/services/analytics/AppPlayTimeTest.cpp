@@ -3,6 +3,7 @@
 #include "AnalyticsFixture.h"
 #include "data/DateTime.h"
 #include "platform/core/Time.h"
+#include "platform/engine/Application.h"
 #include "services/analytics/APP_PLAY_TIME_Script.h"
 
 namespace {
@@ -95,6 +96,34 @@ TEST_F(AppPlayTime, RunsOfOneDayAddUp) {
     }
     EXPECT_EQ(Saved_Minutes(), 15.0f);
     EXPECT_TRUE(Play_Time_Events().empty()) << "the day has not changed";
+}
+
+TEST_F(AppPlayTime, OnlyTimeInTheForegroundCounts) {
+    vq::Application::Reset();
+    APP_PLAY_TIME_Script& time = Start_Run();
+    Frames(90, 1.0f);
+    vq::Application::PushFocus(false);
+    Frames(9 * 60, 1.0f);
+    EXPECT_EQ(Saved_Minutes(), 1.0f) << "going to the background saves what was counted, and the background adds nothing";
+    vq::Application::PushFocus(true);
+    Frames(30, 1.0f);
+    time.Date_Save();
+    EXPECT_EQ(Saved_Minutes(), 2.0f);
+    EXPECT_EQ(SAVE_Script::LoadData_Get_Float("Today_Second"), 0.0f);
+    vq::Application::Reset();
+}
+
+TEST_F(AppPlayTime, ARunStartedInTheBackgroundCountsFromTheFocus) {
+    vq::Application::Reset();
+    vq::Application::PushFocus(false);
+    Frames(1);
+    APP_PLAY_TIME_Script& time = Start_Run();
+    Frames(5 * 60, 1.0f);
+    vq::Application::PushFocus(true);
+    Frames(60, 1.0f);
+    time.Date_Save();
+    EXPECT_EQ(Saved_Minutes(), 1.0f);
+    vq::Application::Reset();
 }
 
 TEST_F(AppPlayTime, PlayIsSavedEveryTwoMinutes) {

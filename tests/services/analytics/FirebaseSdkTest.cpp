@@ -2,6 +2,8 @@
 
 #include "AnalyticsFixture.h"
 #include "data/USER_SAVE_DATA_Script.h"
+#include "platform/json/Json.h"
+#include "platform/resources/Resources.h"
 #include "services/analytics/FIREBASE_GIFT_Script.h"
 
 namespace {
@@ -77,6 +79,41 @@ TEST_F(FirebaseSdk, ParametersKeepTheirNamesAndValues) {
     for (const auto& parameter : events[2].parameters) EXPECT_EQ(std::get<std::int64_t>(parameter.value), 1) << parameter.name;
 }
 
+TEST_F(FirebaseSdk, EventNamesKeepOnlyLettersDigitsAndUnderscores) {
+    struct Case {
+        const char* name;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"AD_Lucky_Draw", "AD_Lucky_Draw"},
+        {"Weapon_Buy_Coin_Desert Eagle", "Weapon_Buy_Coin_Desert_Eagle"},
+        {"Weapon_Buy_Gold_SCAR-H", "Weapon_Buy_Gold_SCAR_H"},
+        {"Weapon_Buy_Coin_M32 MGL", "Weapon_Buy_Coin_M32_MGL"},
+        {"Weapon_Buy_Coin_멋진 총", "Weapon_Buy_Coin_____"},
+        {"a.b/c\n", "a_b_c_"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FIREBASE_SDK_Script::Event_Name_Text(c.name), c.sent) << c.name;
+}
+
+TEST_F(FirebaseSdk, EveryWeaponsPurchaseIsOneEventTheServiceTakes) {
+    Start_Analytics();
+    std::vector<std::string> expected;
+    for (int index = 10000; index <= 10016; ++index) {
+        std::optional<std::string> text = vq::resources::LoadText("3_Player_Prefab/Weapon/" + std::to_string(index));
+        ASSERT_TRUE(text) << index;
+        std::optional<vq::Json> weapon = vq::Json::Parse(*text);
+        ASSERT_TRUE(weapon) << index;
+        const std::string name = weapon->Find("components")->AsArray().front().Get("Weapon_Name", "");
+        ASSERT_FALSE(name.empty()) << index;
+        for (const char* kind : {"Weapon_Buy_Coin_", "Weapon_Buy_Gold_"}) {
+            FIREBASE_SDK_Script::i().Firebase_LogEvent(kind + name);
+            expected.push_back(FIREBASE_SDK_Script::Event_Name_Text(std::string("VQ_") + kind + name));
+            EXPECT_EQ(vq::AnalyticsProblem(expected.back(), {}), "") << name;
+        }
+    }
+    EXPECT_EQ(analytics->EventNames(), expected);
+}
+
 TEST_F(FirebaseSdk, ARefusingClientIsNoConcernOfTheCaller) {
     Start_Analytics();
     analytics->SetRefusing(true);
@@ -126,6 +163,20 @@ TEST_F(FirebaseSdk, NumericPushEntriesBecomeGiftsOnTheMainThread) {
     EXPECT_EQ(std::make_pair(second.Gift_Index, second.Gift_Value), std::make_pair(1, 300));
     EXPECT_EQ(std::make_pair(third.Gift_Index, third.Gift_Value), std::make_pair(3, 5));
     EXPECT_FALSE(none.Gift_Check) << "the word entry was ignored";
+}
+
+TEST_F(FirebaseSdk, AMessageIsAcknowledgedOnlyOnceItsGiftsAreStored) {
+    Start_Analytics();
+    const vq::PushMessage gifts = Message({{"2", "50"}, {"1", "300"}});
+    const vq::PushMessage words = Message({{"note", "hello"}});
+    push->Deliver(gifts);
+    push->Deliver(words);
+    push->WaitIdle();
+    EXPECT_TRUE(push->Acknowledged().empty()) << "the main thread has not stored anything yet";
+    vq::MainThreadQueue::Shared().Drain();
+    EXPECT_EQ(push->Acknowledged(), (std::vector<std::int64_t>{gifts.id, words.id})) << "a message without gifts is done too";
+    EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("FIREBASE_Gift_Save_Count_0"));
+    EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("FIREBASE_Gift_Save_Count_1"));
 }
 
 TEST_F(FirebaseSdk, AMessageArrivingAfterTheServiceWentAwayIsStillStored) {

@@ -104,11 +104,11 @@ protected:
     }
 
     /// One start of the game at this version: the check runs to its end.
-    VERSION_CHECK_Script& Run(const std::string& running) {
+    VERSION_CHECK_Script& Run(const std::string& running, bool debug = false) {
         vq::settings::Set("app.version", running);
         Link_Script::i().Google_VersionCheck_URL = server->Url("/store/apps/details?id=com.vantorquill.zombieshooter");
         VERSION_CHECK_Script& check = VERSION_CHECK_Script::i();
-        check.Version_Check_Start(false);
+        check.Version_Check_Start(debug);
         for (int frame = 0; frame < 600 && check.runningRoutineCount() > 0; ++frame) {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -223,6 +223,22 @@ TEST_F(VersionCheck, AFailedAnswerOffersNothingAndKeepsThePendingReward) {
         EXPECT_FALSE(check.Update_Reword_Check());
         EXPECT_TRUE(SAVE_Script::LoadData_Get_Bool("Update_Button_Check"));
         End_Run();
+    }
+}
+
+TEST_F(VersionCheck, TheStoresTextReachesTheLogOnlyInDebugAndOnlyOnOneLine) {
+    const std::string forged = "1.4.2.\n[error] forged line\r\x1b[2J";
+    Serve(200, "Current Version<span>" + forged + "</span>" + std::string(100, ' '));
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug" : "shipped");
+        logLines.clear();
+        EXPECT_TRUE(Run("1.4.1", debug).Update_Check());
+        End_Run();
+        EXPECT_EQ(Log_Count("VERSION_CHECK_Script"), debug ? 3 : 0) << "start, store version, newer version";
+        for (const std::string& line : logLines) {
+            EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << line;
+        }
+        EXPECT_EQ(Log_Count("store \"1.4.2.\\n[error] forged line\\r\\x1b[2J\" (42), running 1.4.1 (41)"), debug ? 1 : 0);
     }
 }
 
