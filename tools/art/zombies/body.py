@@ -34,7 +34,10 @@ def lumps(name, scale, strength, offset):
     return tex, strength, offset
 
 
-def grow_body(sk, k, rng, material):
+BODY_TRIANGLES = 2600  # the grown body's share of the kind's budget; details and clothes add the rest
+
+
+def grow_body(sk, k, rng, material, levels=1):
     names = sk.mesh_points
     mesh = bpy.data.meshes.new("Body")
     mesh.from_pydata([sk.joints[n] for n in names], [(names.index(a), names.index(b)) for a, b in sk.edges], [])
@@ -46,7 +49,7 @@ def grow_body(sk, k, rng, material):
         mesh.skin_vertices[0].data[i].radius = sk.radii[n]
     mesh.skin_vertices[0].data[names.index("Pelvis")].use_root = True
     sub = body.modifiers.new("Smooth", "SUBSURF")
-    sub.levels = sub.render_levels = 1
+    sub.levels = sub.render_levels = levels
     # Big soft swellings, then small lumps; offset keeps each kind's pattern its own.
     for i, (tex, strength, offset) in enumerate([lumps(f"Swell{k['number']}", 0.16, 0.035 * k["bulk"], 0),
                                                  lumps(f"Lumps{k['number']}", 0.045, 0.008, 0)]):
@@ -56,6 +59,15 @@ def grow_body(sk, k, rng, material):
         d.mid_level = 0.5
         d.texture_coords = "GLOBAL" if i == 0 else "LOCAL"
     apply_all_modifiers(body)
+    triangles = sum(len(p.vertices) - 2 for p in body.data.polygons)
+    if triangles < BODY_TRIANGLES * 0.7 and levels == 1:
+        # A thick body's skin comes out coarse: subdivide once more and thin it back to the budget.
+        bpy.data.objects.remove(body)
+        return grow_body(sk, k, rng, material, levels=2)
+    if triangles > BODY_TRIANGLES * 1.3:
+        thin = body.modifiers.new("Budget", "DECIMATE")
+        thin.ratio = BODY_TRIANGLES / triangles
+        apply_all_modifiers(body)
     sag(body, sk, k)
     body.data.materials.append(material)
     return body
@@ -150,19 +162,19 @@ def face(sk, k, rng, flesh, glow):
     r = sk.head_radius
     c = Vector(sk.head_center)
     bm = bmesh.new()
-    ellipsoid(bm, c + Vector((0, -r * 0.66, r * 0.24)), (r * 0.62, r * 0.2, r * 0.12), 10, 5)
+    ellipsoid(bm, c + Vector((0, -r * 0.64, r * 0.2)), (r * 0.58, r * 0.17, r * 0.09), 10, 5)
     bm.normal_update()
     displace_verts(bm.verts, r * 0.06, r * 0.3, k["seed"] + 1)
     brow = mesh_object("Brow", bm, flesh)
     bm = bmesh.new()
     for sign in (1, -1):
-        ellipsoid(bm, c + Vector((sign * r * 0.36, -r * 0.8, r * 0.02)), (r * 0.15, r * 0.1, r * 0.12), 8, 5)
+        ellipsoid(bm, c + Vector((sign * r * 0.34, -r * 0.78, r * 0.03)), (r * 0.1, r * 0.07, r * 0.08), 8, 5)
     eyes = mesh_object("Eyes", bm, glow)
     bm = bmesh.new()
     ellipsoid(bm, c + Vector((0, -r * 0.92, -r * 0.12)), (r * 0.13, r * 0.14, r * 0.2), 6, 4,
               Matrix.Rotation(math.radians(-20), 4, "X"))
     for sign in (1, -1):
-        ellipsoid(bm, c + Vector((sign * r * 0.9, -r * 0.05, 0)), (r * 0.09, r * 0.18, r * 0.26), 6, 4)
+        ellipsoid(bm, c + Vector((sign * r * 0.84, -r * 0.02, -r * 0.05)), (r * 0.06, r * 0.13, r * 0.2), 6, 4)
         ellipsoid(bm, c + Vector((sign * r * 0.55, -r * 0.62, -r * 0.2)), (r * 0.2, r * 0.2, r * 0.14), 6, 4)
     bm.normal_update()
     displace_verts(bm.verts, r * 0.04, r * 0.2, k["seed"] + 2)

@@ -90,6 +90,7 @@ def stage(width, height, camera_at, look_at, lens=50):
     scene.eevee.taa_render_samples = 16
     scene.render.resolution_x, scene.render.resolution_y = width, height
     scene.render.film_transparent = False
+    scene.view_settings.view_transform = "Standard"  # the colours as baked, as the game shows them
     world = bpy.data.worlds.new("Backdrop")
     world.use_nodes = True
     world.node_tree.nodes["Background"].inputs["Color"].default_value = (0.05, 0.06, 0.08, 1)
@@ -117,21 +118,22 @@ def stage(width, height, camera_at, look_at, lens=50):
 
 
 def preview(n, path, out):
-    """One kind in four moments: standing, walking, striking, dead."""
+    """One kind in five moments: standing, walking, winding up, striking, dead."""
     k = kinds.kind(n)
     fresh()
     own_attack = f"attack{k['atk']}"
     moments = [(f"idle{k['idle']}", 0.3), (f"move{k['move']}", kinds.CLIP_LENGTHS[f"move{k['move']}"] * 0.25),
-               (own_attack, kinds.STRIKE_TIMES[own_attack]), ("die1", 1.0)]
+               (own_attack, kinds.STRIKE_TIMES[own_attack] * 0.6), (own_attack, kinds.STRIKE_TIMES[own_attack]),
+               ("die1", 1.0)]
     arms = []
     for i, _ in enumerate(moments):
         arm, meshes = load(path)
-        arm.location.x = (i - 1.5) * 1.5 * max(1.0, k["width"] / 0.46)
+        arm.location.x = (i - 2) * 1.5 * max(1.0, k["width"] / 0.46)
         arm.rotation_euler.z = math.radians(-35)  # three-quarter view: the reach reads
         arms.append(arm)
     top = k["leg"] + k["torso"] + 0.5
     spread = 1.5 * max(1.0, k["width"] / 0.46)
-    stage(1600, 700, (spread * 1.2, -spread * 5.0, top * 0.7), (0, 0, top * 0.42), lens=40)
+    stage(1800, 640, (spread * 1.2, -spread * 5.6, top * 0.7), (0, 0, top * 0.42), lens=40)
     scene = bpy.context.scene
     for arm, (clip, t) in zip(arms, moments):
         set_pose(arm, clip, t)
@@ -156,7 +158,7 @@ def lineup(models, out):
     for o in bpy.data.objects:
         if o.type == "ARMATURE":
             o.location.x -= x / 2
-    stage(1800, 700, (0, -x * 1.25, 1.6), (0, 0, 1.25), lens=50)
+    stage(1800, 700, (0, -x * 1.05, 2.0), (0, 0, 1.5), lens=35)
     bpy.context.scene.render.filepath = out
     bpy.ops.render.render(write_still=True)
 

@@ -15,7 +15,7 @@ GREY_GREEN = (0.36, 0.39, 0.34)
 PALE_GREY = (0.44, 0.44, 0.40)
 ASH = (0.34, 0.34, 0.33)
 OLIVE = (0.29, 0.32, 0.22)
-BRUISE = (0.30, 0.22, 0.32)
+BRUISE = (0.25, 0.21, 0.27)
 
 # Which clips a kind's animator plays: its own idle, move and attack, the default idle it starts
 # in, the three flinches and the five falls.
@@ -31,13 +31,13 @@ LOOKS = {
     4: dict(label="crawler", skin=ASH, cloth=(0.24, 0.25, 0.18), trousers=(0.20, 0.20, 0.16),
             accent=(0.62, 0.58, 0.48), shirt="rags", bulk=0.9, belly=0.8, hunch=0.55, limp=None, seed=404,
             ribs=True),
-    5: dict(label="brute", skin=OLIVE, cloth=(0.20, 0.25, 0.21), trousers=(0.20, 0.25, 0.21),
+    5: dict(label="brute", skin=OLIVE, cloth=(0.34, 0.32, 0.27), trousers=(0.12, 0.15, 0.22),
             accent=(0.42, 0.28, 0.12), shirt="overalls", bulk=1.45, belly=1.2, hunch=0.2, limp=None, seed=505),
     6: dict(label="spitter", skin=SICK_GREEN, cloth=(0.30, 0.28, 0.15), trousers=(0.18, 0.17, 0.13),
             accent=(0.45, 0.85, 0.15), shirt="rags", bulk=1.1, belly=1.9, hunch=0.1, limp=None, seed=606,
             sac=(0.45, 0.95, 0.18), sac_size=1.0),
     7: dict(label="fast runner", skin=GREY_GREEN, cloth=(0.14, 0.15, 0.17), trousers=(0.13, 0.13, 0.15),
-            accent=(0.50, 0.45, 0.15), shirt="hoodie", bulk=0.8, belly=0.8, hunch=0.15, limp=None, seed=707),
+            accent=(0.36, 0.34, 0.18), shirt="hoodie", bulk=0.8, belly=0.8, hunch=0.15, limp=None, seed=707),
     8: dict(label="acid spitter", skin=ASH, cloth=(0.14, 0.26, 0.25), trousers=(0.15, 0.17, 0.17),
             accent=(0.25, 0.90, 0.65), shirt="labcoat", bulk=1.15, belly=2.1, hunch=0.12, limp=None, seed=808,
             sac=(0.25, 0.95, 0.70), sac_size=1.35),
@@ -71,5 +71,6 @@ for _name in sorted(os.listdir(os.path.join(ROOT, "assets", "anim"))):
     if _name.startswith("zombie_") and _name != "zombie_controller.json":
         with open(os.path.join(ROOT, "assets", "anim", _name)) as _f:
             CLIP_LENGTHS[_name[len("zombie_"):-len(".json")]] = json.load(_f)["length"]
-# The moment each attack lands (or spits), as the kinds' event tables time it.
-STRIKE_TIMES = dict(zip(["attack1", "attack2", "attack3", "attack4"], make_zombies.ATTACK_HIT_TIMES))
+# The clip second at which each attack lands (or spits): the templates' event tables and their
+# Atk_Damage_Event_Time are timed from the same numbers.
+STRIKE_TIMES = dict(zip(["attack1", "attack2", "attack3", "attack4"], make_zombies.STRIKE_TIMES))

@@ -17,6 +17,7 @@ import kinds  # noqa: E402
 import motion  # noqa: E402
 import paint  # noqa: E402
 import rig  # noqa: E402
+import steady_glb  # noqa: E402
 from skeleton import Skeleton  # noqa: E402
 
 
@@ -69,12 +70,14 @@ def make(n, out_dir):
         motion.make_clips(arm, k, kinds.CLIP_LENGTHS, kinds.STRIKE_TIMES)
         motion.pose_rest(arm)
         os.makedirs(out_dir, exist_ok=True)
+        path = os.path.join(out_dir, f"{n}.glb")
         bpy.ops.export_scene.gltf(
-            filepath=os.path.join(out_dir, f"{n}.glb"), export_format="GLB", export_yup=True, export_apply=False,
+            filepath=path, export_format="GLB", export_yup=True, export_apply=False,
             export_texcoords=True, export_normals=True, export_materials="EXPORT", export_image_format="AUTO",
             export_skins=True, export_all_influences=False, export_animations=True, export_nla_strips=True,
             export_force_sampling=False, export_optimize_animation_size=False, export_def_bones=False,
             export_current_frame=False, export_reset_pose_bones=True, export_colors=False, export_extras=False)
+        steady_glb.steady(path)
     tris = sum(len(p.vertices) - 2 for p in mesh.data.polygons)
     print(f"zombie {n} ({k['label']}): {tris} triangles, {len(arm.data.bones)} bones, {len(k['clips'])} clips")
 

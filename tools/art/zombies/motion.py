@@ -191,7 +191,7 @@ def attack1(k, t):
             "UpperArm_R": (-150, out("R", 30), 0), "Forearm_R": (-50, 0, 0), "Hand_R": (20, 0, 0),
             "UpperArm_L": (-55, 0, 0), "Thigh_R": (10, 0, 0), "Thigh_L": (-12, 0, 0), "Shin_L": (8, 0, 0)}
     rake = {"Spine": (16, 0, 22), "Chest": (12, 0, 18), "Head": (-4, 0, -12), "Jaw": (26, 0, 0),
-            "UpperArm_R": (-40, out("R", -35), 0), "Forearm_R": (-12, 0, 0), "Hand_R": (-20, 0, 0),
+            "UpperArm_R": (-80, out("R", -35), 0), "Forearm_R": (-12, 0, 0), "Hand_R": (-20, 0, 0),
             "UpperArm_L": (-30, out("L", 10), 0), "Thigh_L": (-26, 0, 0), "Shin_L": (18, 0, 0),
             "Thigh_R": (14, 0, 0), "root": (0, -0.06, -0.03)}
     return [(0, rest), (0.3, back), (t, rake), (t + 0.1, scale(rake, 0.9)), (1.0, rest)]
@@ -204,8 +204,8 @@ def attack2(k, t):
           "UpperArm_L": (-175, out("L", -8), 0), "UpperArm_R": (-175, out("R", -8), 0),
           "Forearm_L": (-45, 0, 0), "Forearm_R": (-45, 0, 0), "Thigh_L": (-10, 0, 0), "Shin_L": (10, 0, 0),
           "root": (0, 0.04, 0.02)}
-    down = {"Spine": (30, 0, 0), "Chest": (22, 0, 0), "Head": (18, 0, 0), "Jaw": (30, 0, 0),
-            "UpperArm_L": (-45, out("L", -12), 0), "UpperArm_R": (-45, out("R", -12), 0),
+    down = {"Spine": (30, 0, 0), "Chest": (22, 0, 0), "Neck": (-16, 0, 0), "Head": (-8, 0, 0), "Jaw": (30, 0, 0),
+            "UpperArm_L": (-100, out("L", -12), 0), "UpperArm_R": (-100, out("R", -12), 0),
             "Forearm_L": (-5, 0, 0), "Forearm_R": (-5, 0, 0), "Hand_L": (-30, 0, 0), "Hand_R": (-30, 0, 0),
             "Thigh_L": (-30, 0, 0), "Shin_L": (30, 0, 0), "Thigh_R": (-10, 0, 0), "Shin_R": (25, 0, 0),
             "root": (0, -0.08, -0.09)}
@@ -218,11 +218,11 @@ def attack3(k, t):
     coil = {"Hips": (-10, 0, 0), "Neck": (-12, 0, 0), "Head": (-10, 0, 0), "Jaw": (10, 0, 0),
             "UpperArm_L": (20, 0, 0), "UpperArm_R": (20, 0, 0), "Thigh_L": (-15, 0, 0), "Thigh_R": (-15, 0, 0),
             "root": (0, 0.1, -0.06)}
-    spring = {"Hips": (-24, 0, 0), "Spine": (-8, 0, 0), "Neck": (-5, 0, 0), "Head": (10, 0, 0), "Jaw": (34, 0, 0),
-              "UpperArm_L": (-75, out("L", 10), 0), "UpperArm_R": (-70, out("R", 10), 0),
+    spring = {"Hips": (-12, 0, 0), "Spine": (-6, 0, 0), "Neck": (-5, 0, 0), "Head": (10, 0, 0), "Jaw": (34, 0, 0),
+              "UpperArm_L": (-60, out("L", 10), 0), "UpperArm_R": (-55, out("R", 10), 0),
               "Forearm_L": (-10, 0, 0), "Forearm_R": (-10, 0, 0), "Hand_L": (30, 0, 0), "Hand_R": (30, 0, 0),
-              "Thigh_L": (40, 0, 0), "Thigh_R": (40, 0, 0), "Shin_L": (-40, 0, 0), "Shin_R": (-40, 0, 0),
-              "root": (0, -0.28, 0.1)}
+              "Thigh_L": (28, 0, 0), "Thigh_R": (28, 0, 0), "Shin_L": (-30, 0, 0), "Shin_R": (-30, 0, 0),
+              "root": (0, -0.32, 0.05)}
     return [(0, rest), (0.25, coil), (t, spring), (t + 0.1, scale(spring, 0.85)), (0.9, rest)]
 
 
@@ -232,7 +232,7 @@ def attack4(k, t):
     rear = {"Spine": (-18, 0, 0), "Chest": (-14, 0, 0), "Neck": (-14, 0, 0), "Head": (-20, 0, 0), "Jaw": (0, 0, 0),
             "UpperArm_L": (10, out("L", 25), 0), "UpperArm_R": (10, out("R", 25), 0),
             "Forearm_L": (-20, 0, 0), "Forearm_R": (-20, 0, 0), "root": (0, 0.05, 0)}
-    spit = {"Spine": (22, 0, 0), "Chest": (18, 0, 0), "Neck": (10, 0, 0), "Head": (14, 0, 0), "Jaw": (40, 0, 0),
+    spit = {"Spine": (22, 0, 0), "Chest": (18, 0, 0), "Neck": (-14, 0, 0), "Head": (-12, 0, 0), "Jaw": (40, 0, 0),
             "UpperArm_L": (20, out("L", 35), 0), "UpperArm_R": (20, out("R", 35), 0),
             "Thigh_L": (-18, 0, 0), "Shin_L": (15, 0, 0), "root": (0, -0.05, -0.03)}
     return [(0, rest), (0.4, rear), (t, spit), (t + 0.2, scale(spit, 0.9)), (1.2, rest)]
@@ -259,8 +259,8 @@ def fall(x, y, z, kneel=False):
             buckle.update({"Thigh_L": (-80, 0, 0), "Thigh_R": (-80, 0, 0), "Shin_L": (90, 0, 0), "Shin_R": (90, 0, 0),
                            "root": (0, 0, -hip * 0.5)})
         down = {"Hips": (x, y, z), "Spine": (0, 0, 0), "Neck": (-10 if x > 0 else 10, 0, 25), "Head": (0, 0, 30),
-                "Jaw": (30, 0, 0), "UpperArm_L": (-30 if x < 0 else 20, out("L", 70), 0),
-                "UpperArm_R": (-60 if x < 0 else 10, out("R", 45), 0), "Forearm_L": (-30, 0, 0),
+                "Jaw": (30, 0, 0), "UpperArm_L": (15 if x < 0 else -15, out("L", 70), 0),
+                "UpperArm_R": (25 if x < 0 else -25, out("R", 45), 0), "Forearm_L": (-30, 0, 0),
                 "Forearm_R": (-10, 0, 0), "Thigh_L": (-10, out("L", 12), 0), "Thigh_R": (-25, out("R", 8), 0),
                 "Shin_L": (10, 0, 0), "Shin_R": (30, 0, 0),
                 "root": (0, 0.3 if x < 0 else -0.3 if x > 0 else 0, -lie)}

@@ -146,6 +146,7 @@ def skin_material(k, sk, wound_points, bloody_points, sockets):
     c = g.mix(c, scaled(base, 0.5), g.math("MULTIPLY", g.ramp(g.spots(24), 0.12, 0.0), 0.5))
     dirt = g.math("MULTIPLY", g.ramp(g.height(), 0.7, 0.05), g.ramp(g.noise(5, 3), 0.4, 0.6))
     c = g.mix(c, DIRT, g.math("MULTIPLY", dirt, 0.8))
+    c = g.mix(c, (0.09, 0.08, 0.07), g.math("MULTIPLY", g.ramp(g.height(), 0.16, 0.06), 0.75))  # grimy feet
     # Blood down from the mouth and on the hands: a run of streaks below each point.
     for point, radius in bloody_points:
         near = g.ramp(g.distance_to(point), radius, radius * 0.4)
@@ -164,8 +165,8 @@ def cloth_material(name, colour, accent, k, stripes, wound_points):
     if stripes:
         wave = g.node("ShaderNodeTexWave", wave_type="BANDS", bands_direction="Z")
         g.put(wave.inputs["Vector"], g.coords)
-        wave.inputs["Scale"].default_value = 2.4
-        c = g.mix(c, accent, g.math("MULTIPLY", g.ramp(wave.outputs["Fac"], 0.82, 0.9), 0.8))
+        wave.inputs["Scale"].default_value = 1.6
+        c = g.mix(c, accent, g.math("MULTIPLY", g.ramp(wave.outputs["Fac"], 0.78, 0.86), 0.5))
     stains = g.ramp(g.noise(3.2, 3), 0.58, 0.68)
     c = g.mix(c, scaled(colour, 0.45), g.math("MULTIPLY", stains, 0.7))
     c = g.mix(c, DIRT, g.math("MULTIPLY", g.ramp(g.height(), 0.6, 0.0), 0.7))
@@ -188,7 +189,7 @@ def plain_material(name, colour, grain):
 def glow_material(colour):
     mat = bpy.data.materials.new("glow")
     g = Graph(mat)
-    c = g.mix(scaled(colour, 0.55), colour, g.ramp(g.noise(6, 3), 0.35, 0.6))
+    c = g.mix(scaled(colour, 0.35), scaled(colour, 0.7), g.ramp(g.noise(6, 3), 0.35, 0.6))
     veins = g.ramp(g.edges(9), 0.04, 0.0)
     c = g.mix(c, scaled(colour, 0.25), g.math("MULTIPLY", veins, 0.8))
     g.emit(c)

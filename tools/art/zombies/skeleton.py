@@ -72,8 +72,8 @@ class Skeleton:
             j[f"Wrist_{s}"] = wr
             j[f"Knuckles_{s}"] = (wr[0] + dx * arm * 0.1, wr[1] - 0.02, wr[2] + dz * arm * 0.1)
             for i, spread in enumerate((-1, 0, 1)):
-                j[f"Finger{i}_{s}"] = (wr[0] + dx * arm * 0.2 + sign * 0.008 * spread, wr[1] - 0.035 + 0.02 * spread,
-                                       wr[2] + dz * arm * 0.19 - 0.01 * abs(spread))
+                j[f"Finger{i}_{s}"] = (wr[0] + dx * arm * 0.26 + sign * 0.01 * spread, wr[1] - 0.05 + 0.025 * spread,
+                                       wr[2] + dz * arm * 0.24 - 0.012 * abs(spread))
             hx = sign * w * 0.22
             j[f"Hip_{s}"] = (hx, 0.0, hip_h - 0.06)
             j[f"Knee_{s}"] = (hx * 1.05, -0.03, hip_h * 0.5)
@@ -101,7 +101,7 @@ class Skeleton:
             rad[f"Wrist_{s}"] = (lr * 0.55, lr * 0.45)
             rad[f"Knuckles_{s}"] = (lr * 0.6, lr * 0.35)
             for i in range(3):
-                rad[f"Finger{i}_{s}"] = (lr * 0.16, lr * 0.16)
+                rad[f"Finger{i}_{s}"] = (lr * 0.13, lr * 0.13)
             rad[f"Hip_{s}"] = (limb * 0.68 * bulk, limb * 0.72 * bulk)
             rad[f"Knee_{s}"] = (limb * 0.45 * bulk, limb * 0.48 * bulk)
             rad[f"Ankle_{s}"] = (limb * 0.32 * (0.7 + 0.3 * bulk), limb * 0.34 * (0.7 + 0.3 * bulk))
