@@ -60,7 +60,7 @@ def garments(body, sk, k, rng, mats):
     parts = []
 
     def jag(c, scale=0.05):
-        return noise.noise(Vector((c.x * 14, c.y * 14, seed)) ) * scale
+        return noise.noise(Vector((c.x * 14, c.y * 14, seed))) * scale
 
     def upper_arm_share(c, bones, upto):
         for s in ("L", "R"):

@@ -10,7 +10,7 @@ Hips may also move: "root" is an offset in metres."""
 import math
 
 import bpy
-from mathutils import Euler, Matrix, Vector
+from mathutils import Euler, Vector
 
 FPS = 20
 

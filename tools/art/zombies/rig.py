@@ -1,7 +1,6 @@
 """The armature on the skeleton's points, the body's automatic weights, and the details' rigid
 weights; at the end every part is joined into one skinned mesh."""
 import bpy
-from mathutils import Vector
 
 from body import activate
 from skeleton import BONES

@@ -1,7 +1,8 @@
-"""Makes an exported .glb the same bytes on every run. Blender sums vertex normals in threads, so
-they differ in the last bit from run to run, and the exporter sorts vertices by them: here the
-normals are summed again in a fixed order from the positions, and each primitive's vertices are
-put in one order (by position, uv, joints, weights), the triangles following."""
+"""Makes an exported .glb the same bytes on every run. Blender works in threads, so positions,
+weights and above all normals differ in the last bit from run to run, and the exporter sorts
+vertices by them: here positions and weights are rounded, normals summed again in a fixed order
+from the positions, and each primitive's vertices put in one order (by position, uv, joints,
+weights), the triangles following."""
 import json
 import math
 import struct
@@ -34,8 +35,21 @@ def steady(path):
         start, code, width, count, size = span(acc)
         struct.pack_into(f"<{count * width}{code}", data, start, *[x for r in rows for x in r])
 
-    # Smooth normals per position, summed over every primitive's triangles in file order.
     prims = [p for m in gltf["meshes"] for p in m["primitives"]]
+    # Threaded modifiers and weighting leave last-bit noise too: positions go to a 10 micron grid,
+    # weights to 1e-5 with the rest given to the largest, so that they still add up to one.
+    for p in prims:
+        attrs = p["attributes"]
+        write(attrs["POSITION"], [tuple(round(x, 5) for x in q) for q in read(attrs["POSITION"])])
+        if "WEIGHTS_0" in attrs:
+            rows = []
+            for w in read(attrs["WEIGHTS_0"]):
+                w = [round(x, 5) for x in w]
+                top = max(range(4), key=lambda i: w[i])
+                w[top] = round(1.0 - sum(w[i] for i in range(4) if i != top), 5)
+                rows.append(tuple(w))
+            write(attrs["WEIGHTS_0"], rows)
+    # Smooth normals per position, summed over every primitive's triangles in file order.
     sums = {}
     for p in prims:
         pos = read(p["attributes"]["POSITION"])
