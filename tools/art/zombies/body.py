@@ -162,7 +162,7 @@ def face(sk, k, rng, flesh, glow):
     r = sk.head_radius
     c = Vector(sk.head_center)
     bm = bmesh.new()
-    ellipsoid(bm, c + Vector((0, -r * 0.64, r * 0.2)), (r * 0.58, r * 0.17, r * 0.09), 10, 5)
+    ellipsoid(bm, c + Vector((0, -r * 0.6, r * 0.2)), (r * 0.52, r * 0.16, r * 0.08), 10, 5)
     bm.normal_update()
     displace_verts(bm.verts, r * 0.06, r * 0.3, k["seed"] + 1)
     brow = mesh_object("Brow", bm, flesh)

@@ -93,7 +93,7 @@ class Skeleton:
             "Neck": (0.05 * (0.8 + 0.3 * bulk), 0.05 * (0.8 + 0.3 * bulk)),
             "Skull": (r * 0.55, r * 0.55),
             "Head_Center": (r * 0.92, r * 1.0),
-            "Crown": (r * 0.55, r * 0.55),
+            "Crown": (r * 0.68, r * 0.7),
         }
         for s in ("L", "R"):
             rad[f"Shoulder_{s}"] = (lr * 1.15, lr * 1.15)
