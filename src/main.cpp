@@ -31,6 +31,7 @@
 #include "platform/outside/PushCommand.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/ProfileFolder.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/UiSystem.h"

@@ -1,5 +1,5 @@
-// The push inbox opened on a hostile file: registration, the waiting list and taking every
-// message out either work or fail with a reason.
+// The push inbox opened on a hostile file: registration, the waiting list, reading every message
+// and removing it either work or fail with a reason.
 #include "FuzzSupport.h"
 #include "platform/outside/PushInbox.h"
 
@@ -13,7 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         inbox->Register(installation);
         inbox->SetSubscribed(installation, "EventPush", true);
         std::string problem;
-        for (std::int64_t id : inbox->Waiting(installation)) inbox->Take(installation, id, &problem);
+        for (std::int64_t id : inbox->Waiting(installation)) {
+            inbox->Read(installation, id, &problem);
+            inbox->Remove(installation, id);
+        }
     }
     inbox->Post("EventPush", {{"1", "100"}});
     return 0;
