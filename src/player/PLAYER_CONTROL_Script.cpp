@@ -132,7 +132,7 @@ void PLAYER_CONTROL_Script::Button_Down_Event(const std::string& Button_OJ_Name)
         return;
     }
     if (!Player_Script) return;
-    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Down_Check = true;
+    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Event(true);
     else if (Button_OJ_Name == "Reload_Button") Player_Script->Reload_Button_Event();
     else if (Button_OJ_Name == "Knife_Button") Player_Script->Knife_Button_Event(true);
     else if (Button_OJ_Name == "Grenade_Button") Player_Script->Grenade_Button_Event(true);
@@ -144,7 +144,7 @@ void PLAYER_CONTROL_Script::Button_Down_Event(const std::string& Button_OJ_Name)
 
 void PLAYER_CONTROL_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
     if (!Player_Script) return;
-    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Down_Check = false;
+    if (Button_OJ_Name == "Shot_Button") Player_Script->Shot_Button_Event(false);
     else if (Button_OJ_Name == "Knife_Button") Player_Script->Knife_Button_Event(false);
     else if (Button_OJ_Name == "Grenade_Button") Player_Script->Grenade_Button_Event(false);
 }

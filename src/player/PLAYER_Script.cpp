@@ -143,7 +143,7 @@ void PLAYER_Script::Player_Init(PLAYER_SCRIPT_DEL _Player_Script_Del) {
     else vq::log::Error("PLAYER_Script: the player carries no weapon " + std::to_string(Use_Weapon_Index));
 
     Shooting_State = SHOOTING_STATE::IDLE;
-    Shot_Button_Down_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
     Zoom_State = ZOOM_STATE::ZOOM_OUT_IDLE;
 
     Player_Max_HP = 100;
@@ -233,6 +233,7 @@ void PLAYER_Script::Control_Operation() {
         if (DESKTOP_INPUT_Script* desktop = gameObject().GetComponent<DESKTOP_INPUT_Script>()) {
             const std::vector<vq::Touch>& extra = desktop->Virtual_Touches();
             touches.insert(touches.end(), extra.begin(), extra.end());
+            Char_Look_Turn(desktop->Look_Degrees());
         }
         Touch_Control(touches, move_input, angle_input);
     } else {
@@ -334,6 +335,13 @@ void PLAYER_Script::Char_Touch_Angle(vq::Vec3 Angle_Input) {
     target.x = std::clamp(Signed_Angle(Char_Angle_Before.x) - travel.y, -Pitch_Limit, Pitch_Limit);
     float t = std::clamp(vq::Time::deltaTime() * Turn_Ease_Per_Second, 0.0f, 1.0f);
     transform().SetRotation(vq::Quat::Slerp(transform().rotation(), vq::Quat::Euler(target), t));
+}
+
+void PLAYER_Script::Char_Look_Turn(vq::Vec2 Degrees) {
+    if (Degrees.x == 0 && Degrees.y == 0) return;
+    vq::Vec3 euler = transform().eulerAngles();
+    float pitch = std::clamp(Signed_Angle(euler.x) - Degrees.y, -Pitch_Limit, Pitch_Limit);
+    transform().SetRotation(vq::Quat::Euler(pitch, euler.y + Degrees.x, 0));
 }
 
 void PLAYER_Script::Char_Ani_Move(bool Now_Moving_Check) {

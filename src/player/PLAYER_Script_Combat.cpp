@@ -39,7 +39,7 @@ void PLAYER_Script::Send(PLAYER_SCRIPT_DEL_KIND Kind) const {
 
 // ---- Buttons ----
 
-void PLAYER_Script::Shot_Button_Event(bool Down_Check) { Shot_Button_Down_Check = Down_Check; }
+void PLAYER_Script::Shot_Button_Event(bool Down_Check) { Shot_Button_Down_Check = Shot_Button_Hand_Check = Down_Check; }
 
 void PLAYER_Script::Reload_Button_Event() {
     WEAPON_Script* weapon = Use_Weapon();
@@ -95,7 +95,7 @@ void PLAYER_Script::Weapon_Change_Init(int _Now_Weapon_Index) {
     Use_Weapon_Index = _Now_Weapon_Index;
     if (WEAPON_Script* weapon = Use_Weapon()) Take_Weapon(*weapon);
     else vq::log::Error("Weapon_Change_Init: the player carries no weapon " + std::to_string(_Now_Weapon_Index));
-    Shot_Button_Down_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
     Zoom_State = ZOOM_STATE::ZOOM_OUT_IDLE;
     Shooting_State = SHOOTING_STATE::IDLE;
 }
@@ -139,7 +139,7 @@ void PLAYER_Script::Auto_Shot_Operation() {
         Auto_Shot_Delay_Time = std::max(0.0f, Auto_Shot_Delay_Time - vq::Time::deltaTime());
         return;
     }
-    Shot_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check;
     vq::Ray ray = Screen_Camera_Ray();
     std::optional<vq::PhysicsHit> hit = vq::Physics::Raycast(ray.origin, ray.direction, vq::kInfiniteDistance, Zombie_Raycast_Check_False_Layer);
     if (!hit) return;
