@@ -148,11 +148,13 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_PLAY;
         break;
     case GAME_STATE::GAME_PAUSE_INIT:
+        vq::log::Info("GAMEPLAY_Script: paused");
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         GamePlay_State = GAME_STATE::GAME_PAUSE;
         break;
     case GAME_STATE::GAME_PAUSE_END:
+        vq::log::Info("GAMEPLAY_Script: play resumes");
         if (Player_Script) Player_Script->Update_Check = true;
         Zombie_Stop_Init(false);
         GamePlay_State = GAME_STATE::GAME_PLAY;
@@ -181,8 +183,8 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_RESULT;
         break;
     case GAME_STATE::GAME_OVER_INIT:
-        vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " lost with " + std::to_string(Zombie_Remain_Count) +
-                      " zombies left");
+        vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + (Stage_Left_Check ? " left" : " lost") + " with " +
+                      std::to_string(Zombie_Remain_Count) + " zombies left");
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         if (GamePlay_UI_Script) GamePlay_UI_Script->GameOver_Panel_View();
@@ -268,7 +270,10 @@ void GAMEPLAY_Script::Option_UI_Panel_Delegate(const std::any& Option_Exit) {
     if (GamePlay_State != GAME_STATE::GAME_PAUSE) return;
     switch (Option_Exit_Value(Option_Exit)) {
     case 0: GamePlay_State = GAME_STATE::GAME_PAUSE_END; break;
-    case 1: GamePlay_State = GAME_STATE::GAME_OVER_INIT; break;
+    case 1:
+        Stage_Left_Check = true;
+        GamePlay_State = GAME_STATE::GAME_OVER_INIT;
+        break;
     default: vq::log::Warning("GAMEPLAY_Script: the options closed with an unknown reason"); break;
     }
 }

@@ -129,6 +129,8 @@ public:
     int Mission_HP_UP_ITEM_Count = 0;
     int Mission_Sub_Weapon_Kill_Count = 0;
     bool Result_AD_View_Check = false;
+    /// The player left the stage from the options: the game-over screen says the stage was left.
+    bool Stage_Left_Check = false;
 
 private:
     void Scene_Move_Init();

@@ -7,6 +7,7 @@
 #include "app/DEFINE_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/DesktopHost.h"
@@ -102,9 +103,15 @@ void DESKTOP_INPUT_Script::Awake() {
     if (!Player_Script) Player_Script = gameObject().GetComponent<PLAYER_Script>();
 }
 
+void DESKTOP_INPUT_Script::Capture(bool Captured) {
+    if (Captured == vq::DesktopHost::mouseCaptured() && Captured == Captured_By_Us) return;
+    vq::DesktopHost::SetMouseCaptured(Captured);
+    Captured_By_Us = Captured;
+    vq::log::Info(Captured ? "DESKTOP_INPUT_Script: the mouse is captured" : "DESKTOP_INPUT_Script: the mouse is free");
+}
+
 void DESKTOP_INPUT_Script::OnDisable() {
-    if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
-    Captured_By_Us = false;
+    if (Captured_By_Us) Capture(false);
     Touches.clear();
     Held_Buttons.clear();
     Move_Down = false;
@@ -131,19 +138,16 @@ bool DESKTOP_INPUT_Script::Playing() const {
 void DESKTOP_INPUT_Script::Update() {
     Touches.clear();
     if (!Playing()) {
-        if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
-        Captured_By_Us = false;
+        if (Captured_By_Us) Capture(false);
         Move_Down = false;
         return;
     }
     bool capturing_click = false;
     if (vq::Input::backKeyDown()) {
-        vq::DesktopHost::SetMouseCaptured(false);
-        Captured_By_Us = false;
+        Capture(false);
     } else if (!vq::DesktopHost::mouseCaptured() && vq::Input::GetMouseButtonDown(vq::MouseButton::Left)) {
         capturing_click = true;
-        vq::DesktopHost::SetMouseCaptured(true);
-        Captured_By_Us = true;
+        Capture(true);
     }
 
     vq::Vec2 keys{(Held("right") ? 1.0f : 0.0f) - (Held("left") ? 1.0f : 0.0f),

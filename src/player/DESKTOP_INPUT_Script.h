@@ -65,6 +65,8 @@ private:
     static bool Pad_Held(const std::string& Action);
     static bool Pad_Pressed(const std::string& Action);
     static bool Pad_Released(const std::string& Action);
+    /// Takes or frees the mouse, saying so in the log.
+    void Capture(bool Captured);
     void Move_Thumb(vq::Vec2 Direction);
     /// How far the right stick turns the view this frame, in degrees.
     vq::Vec2 Stick_Look_Degrees() const;

@@ -160,6 +160,8 @@ void PLAYER_Script::Player_Init(PLAYER_SCRIPT_DEL _Player_Script_Del) {
         weapon->Beginning_Bullet_Init(0);
         weapon->Reload_Init();
     }
+    vq::log::Info("PLAYER_Script: the stage starts with " + Weapon_Name() + ", magazine " + std::to_string(Magazine_Now_Bullet()) + " / " +
+                  std::to_string(Totoal_Bullet()));
 }
 
 void PLAYER_Script::Take_Weapon(WEAPON_Script& Weapon) {

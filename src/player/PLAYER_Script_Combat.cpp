@@ -177,6 +177,8 @@ void PLAYER_Script::Weapon_Shot_Operation() {
     case SHOOTING_STATE::SHOOTING:
         if (!Shot_Button_Down_Check || weapon->Magazine_NOW <= 0) {
             Shooting_State = SHOOTING_STATE::IDLE;
+            vq::log::Info("PLAYER_Script: firing stopped, magazine " + std::to_string(weapon->Magazine_NOW) + " / " +
+                          std::to_string(weapon->Totoal_Bullet));
             return;
         }
         if (weapon->Weapon_Shot_State == SHOT_STATE::SHOTTING) return;
