@@ -240,7 +240,7 @@ void GAMEPLAY_Script::Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind) {
     }
 }
 
-void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result) {
+void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result, std::optional<vq::Vec3> From) {
     if (GamePlay_State != GAME_STATE::GAME_PLAY) return;
     if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Player_No_Damage) return;
     if (!Player_Script) return;
@@ -250,7 +250,10 @@ void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result) {
         Player_Script->Player_Now_HP = 0;
         GamePlay_State = GAME_STATE::GAME_OVER_INIT;
     }
-    if (Player_Script->Player_Control_Script) Player_Script->Player_Control_Script->Damage_Effect_View();
+    if (PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script) {
+        hud->Damage_Effect_View();
+        if (From) hud->Damage_Direction_View(*From);
+    }
 }
 
 void GAMEPLAY_Script::Tutorial_GamePlay_Delegate() {

@@ -5,11 +5,13 @@
 // interstitial on the way out and the fade to the next scene.
 #include <any>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "services/ads/AD_KIND.h"
 #include "gameplay/GAME_STATE.h"
 #include "gameplay/ZOMBIE_INIT_INFO.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "weapons/WEAPON_TYPE.h"
@@ -49,7 +51,8 @@ public:
 
     // Reports from the player, the zombies and the dialogs.
     void Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind);
-    void Player_HP_Minus(float Minus_Result);
+    /// `From`: where the blow came from, for the HUD's marker that points at it.
+    void Player_HP_Minus(float Minus_Result, std::optional<vq::Vec3> From = std::nullopt);
     void Zombie_Die_Init(WEAPON_TYPE Weapon_Type);
     void Zombie_Script_Delete(int Make_ID_Count);
     void Zombie_Stop_Init(bool Check);

@@ -1,6 +1,7 @@
 #include "player/PLAYER_CONTROL_Script.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/USER_SAVE_DATA_Script.h"
 #include "platform/core/Time.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
+#include "weapons/WEAPON_ENUM_NAMES.h"
 #include "weapons/WEAPON_Script.h"
 
 VQ_REGISTER_COMPONENT(PLAYER_CONTROL_Script);
@@ -49,6 +51,7 @@ void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& 
     Jump_Button_OJ = context.Object(fields, "Jump_Button_OJ");
     Damage_Effect_OJ = context.Object(fields, "Damage_Effect_OJ");
     Auto_Shot_Check_Img_OJ = context.Object(fields, "Auto_Shot_Check_Img_OJ");
+    Damage_Direction_Img = context.Component<vq::UiImage>(fields, "Damage_Direction_Img");
     Player_Script = vq::Ref<PLAYER_Script>(context.Component<PLAYER_Script>(fields, "Player_Script"));
     Aim_Move_Distance_Now = fields.Get("Aim_Move_Distance_Now", Aim_Move_Distance_Now);
     Aim_Move_Distance_Target = fields.Get("Aim_Move_Distance_Target", Aim_Move_Distance_Target);
@@ -67,6 +70,7 @@ void PLAYER_CONTROL_Script::Update() {
     float t = std::clamp(vq::Time::deltaTime() * Aim_Ease_Per_Second, 0.0f, 1.0f);
     Aim_Move_Distance_Now = vq::Lerp(Aim_Move_Distance_Now, Aim_Move_Distance_Target, t);
     Aim_Move_Init(Aim_Move_Distance_Now);
+    Damage_Direction_Operation();
     if (Player_Script) {
         if (HP_Item_Count_Text) HP_Item_Count_Text->SetText("x" + std::to_string(Player_Script->HP_UP_Item_Count));
         if (Grenade_Item_Count_Text) Grenade_Item_Count_Text->SetText("x" + std::to_string(Player_Script->Grenade_Item_Count));
@@ -76,6 +80,8 @@ void PLAYER_CONTROL_Script::Update() {
 void PLAYER_CONTROL_Script::Player_Control_UI_Init() {
     Show(Jump_Button_OJ, false);
     Show(Damage_Effect_OJ, false);
+    Damage_Direction_Time = 0;
+    if (Damage_Direction_Img) Damage_Direction_Img->gameObject().SetActive(false);
     Show(Bullet_Warning_Img_OJ, false);
     Shot_Button_View_Init();
 }
@@ -90,6 +96,12 @@ void PLAYER_CONTROL_Script::Bullet_Warning_UI_View(bool View_Check) { Show(Bulle
 
 void PLAYER_CONTROL_Script::Zoom_In_Out_Button_View(bool View_Check) { Show(Zoom_In_Out_Button_OJ, View_Check); }
 
+void PLAYER_CONTROL_Script::Weapon_Button_View(WEAPON_TYPE Weapon_Type) {
+    vq::Transform* icon = transform().Find("Weapon_Change_Button/Weapon_Change_Button_Icon");
+    vq::UiImage* picture = icon ? icon->gameObject().GetComponent<vq::UiImage>() : nullptr;
+    if (picture) picture->SetSprite(Weapon_Picture_Atlas, std::string("weapon_") + Weapon_Type_Name(Weapon_Type));
+}
+
 void PLAYER_CONTROL_Script::Damage_Effect_View() { StartRoutine(Damage_Effect_Routine()); }
 
 vq::Routine PLAYER_CONTROL_Script::Damage_Effect_Routine() {
@@ -97,6 +109,29 @@ vq::Routine PLAYER_CONTROL_Script::Damage_Effect_Routine() {
     if (Player_Script) Player_Script->Camera_Shake_Start(Damage_Flash_Seconds, Damage_Shake_Scale);
     co_await vq::WaitSeconds{Damage_Flash_Seconds};
     Show(Damage_Effect_OJ, false);
+}
+
+void PLAYER_CONTROL_Script::Damage_Direction_View(vq::Vec3 From) {
+    if (!Damage_Direction_Img || !Player_Script) return;
+    const vq::Transform& body = Player_Script->transform();
+    vq::Vec3 local = body.InverseTransformDirection(From - body.position());
+    if (local.x == 0 && local.z == 0) return;
+    // 0 degrees is straight ahead (the marker above the crosshair), 90 to the right.
+    float angle = std::atan2(local.x, local.z) * vq::kRad2Deg;
+    vq::Transform& marker = Damage_Direction_Img->transform();
+    marker.SetLocalPosition({Damage_Direction_Radius * std::sin(angle * vq::kDeg2Rad), Damage_Direction_Radius * std::cos(angle * vq::kDeg2Rad), 0});
+    marker.SetLocalRotation(vq::Quat::Euler(0, 0, -angle));
+    Damage_Direction_Time = Damage_Direction_Seconds;
+    Damage_Direction_Img->gameObject().SetActive(true);
+}
+
+void PLAYER_CONTROL_Script::Damage_Direction_Operation() {
+    if (!Damage_Direction_Img || Damage_Direction_Time <= 0) return;
+    Damage_Direction_Time = std::max(0.0f, Damage_Direction_Time - vq::Time::deltaTime());
+    vq::Color color = Damage_Direction_Img->color();
+    color.a = std::min(1.0f, 2.0f * Damage_Direction_Time / Damage_Direction_Seconds);
+    Damage_Direction_Img->SetColor(color);
+    if (Damage_Direction_Time <= 0) Damage_Direction_Img->gameObject().SetActive(false);
 }
 
 void PLAYER_CONTROL_Script::Aim_Move_Init(float _Move_Distance) {

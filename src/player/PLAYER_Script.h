@@ -189,6 +189,9 @@ public:
     std::optional<vq::PhysicsHit> Knife_RaycastHit;
 
 private:
+    /// The world's field of view when not zoomed, as the layout sets it.
+    float Main_Camera_FOV = 60;
+
     void Thumbs_And_Jump_Reset();
     void Touch_Control(const std::vector<vq::Touch>& Touches, vq::Vec3& Move_Input, vq::Vec3& Angle_Input);
     void Editor_Control(vq::Vec3& Move_Input, vq::Vec3& Angle_Input);

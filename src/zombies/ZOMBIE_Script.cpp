@@ -202,7 +202,7 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             break;
         case ZOMBIE_MOVE_STATE::ATK_TRIGGER:
             if (Zombie_Atk_Type == ZOMBIE_ATK_TYPE::SHOTTING) Shotting_Bullet_Make();
-            else if (distance < reach && GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power);
+            else if (distance < reach && GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power, transform().position());
             Atk_Between_Now_Time = Atk_Between_MAX_Time;
             Zombie_Move_State = ZOMBIE_MOVE_STATE::ATK_WAIT;
             break;
@@ -283,7 +283,7 @@ void ZOMBIE_Script::Zombi_Hit_Operation(float Damage, bool Critical_Check, bool 
 }
 
 void ZOMBIE_Script::Bullet_Hit_Operation(vq::Vec3) {
-    if (GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power);
+    if (GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power, transform().position());
 }
 
 void ZOMBIE_Script::Zombie_Stop_Init(bool Stop_Check) {

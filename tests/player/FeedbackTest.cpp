@@ -2,6 +2,7 @@
 // shake and the floating damage figures.
 #include <gtest/gtest.h>
 
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "player/CAMERA_EFFECT_Script.h"
@@ -27,6 +28,20 @@ TEST_F(FeedbackTest, CountersShowTheWeaponInHandAndTheItems) {
     EXPECT_EQ(Hud().Bullet_Text->text(), "7 / 120");
     EXPECT_EQ(Hud().HP_Item_Count_Text->text(), "x3");
     EXPECT_EQ(Hud().Grenade_Item_Count_Text->text(), "x" + std::to_string(Player->Grenade_Item_Count));
+}
+
+TEST_F(FeedbackTest, TheWeaponButtonShowsTheWeaponHeld) {
+    struct Case {
+        int weapon;
+        const char* picture;
+    };
+    vq::UiImage* icon = Hud().transform().Find("Weapon_Change_Button/Weapon_Change_Button_Icon")->gameObject().GetComponent<vq::UiImage>();
+    for (const Case& c : {Case{10003, "weapon_SUB_MACHINE_GUN"}, Case{10013, "weapon_SNIPER"}, Case{10007, "weapon_SHOTGUN"},
+                          Case{10015, "weapon_ROCKET_LAUNCHER"}, Case{10000, "weapon_HAND_GUN"}}) {
+        Player->Weapon_Change_Init(c.weapon);
+        EXPECT_EQ(icon->sprite(), c.picture) << c.weapon;
+        EXPECT_EQ(icon->atlas(), "100_Image/GamePlay");
+    }
 }
 
 TEST_F(FeedbackTest, EachShotOpensTheCrosshairWhichClosesAgain) {
@@ -99,6 +114,31 @@ TEST_F(FeedbackTest, TheDamageFlashShowsForAMomentAndShakesTheView) {
     Frames(15);
     EXPECT_FALSE(Hud().Damage_Effect_OJ->activeSelf());
     EXPECT_FALSE(Player->Camera_Effect_Script->Shaking());
+}
+
+TEST_F(FeedbackTest, AMarkerAroundTheCrosshairPointsWhereTheBlowCameFromAndFades) {
+    struct Case {
+        vq::Vec3 from;  // the player stands at the origin looking along +z
+        float x, y, turn;
+    };
+    vq::UiImage* marker = Hud().Damage_Direction_Img;
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->gameObject().activeSelf());
+    const float r = PLAYER_CONTROL_Script::Damage_Direction_Radius;
+    for (const Case& c : {Case{{0, 1, 5}, 0, r, 0}, Case{{4, 1, 0}, r, 0, -90}, Case{{-4, 1, 0}, -r, 0, 90}, Case{{0, 1, -3}, 0, -r, 180}}) {
+        Hud().Damage_Direction_View(c.from);
+        EXPECT_TRUE(marker->gameObject().activeSelf());
+        vq::Vec3 at = marker->transform().localPosition();
+        EXPECT_NEAR(at.x, c.x, 0.5f) << c.from.x << ", " << c.from.z;
+        EXPECT_NEAR(at.y, c.y, 0.5f) << c.from.x << ", " << c.from.z;
+        float turn = marker->transform().localEulerAngles().z;
+        float d = std::fmod(turn - c.turn + 720.0f, 360.0f);
+        EXPECT_TRUE(d < 0.5f || d > 359.5f) << "turned " << turn << " for " << c.from.x << ", " << c.from.z;
+    }
+    Frames(30);
+    EXPECT_GT(marker->color().a, 0.5f);
+    Frames(30);
+    EXPECT_FALSE(marker->gameObject().activeSelf()) << "gone within a second";
 }
 
 TEST_F(FeedbackTest, ANewShakeReplacesTheOldAndTheCameraReturnsExactlyToRest) {
