@@ -84,7 +84,7 @@ TEST(Autoplay, WatchesARewardedAdvertisementThatWaitsForItsCloseButtonAndClosesI
                             "ads.autoclose=false", "--set", "ads.fill_rate=1", "--set", "ads.fill_delay_ms=0", "--set", "ads.rewarded_seconds=2"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(run.Says("press AD_View_Button")) << run.output;
-    EXPECT_EQ(run.Lines("autoplay: closes the rewarded advertisement").size(), 1u) << run.output;
+    EXPECT_EQ(run.Lines("[info] autoplay: closes the rewarded advertisement").size(), 1u) << run.output;
     EXPECT_LT(At(run, "press AD_View_Button"), At(run, "autoplay: closes the rewarded advertisement"));
     EXPECT_TRUE(run.Says("autoplay: goal reached")) << "the run went on after the advertisement";
     EXPECT_LT(Frames_Run(run), 300 * 60);
