@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/DEFINE_Script.h"
+#include "app/Link_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Log.h"
@@ -56,6 +57,56 @@ std::string DESKTOP_INPUT_Script::Binding(const std::string& Action) {
 std::string DESKTOP_INPUT_Script::Pad_Binding(const std::string& Action) {
     auto found = Default_Pad_Bindings().find(Action);
     return vq::settings::Get("pad." + Action, found == Default_Pad_Bindings().end() ? "" : found->second);
+}
+
+namespace {
+
+// Texts of the key phrases (the table's "Desktop controls" block).
+constexpr int Space_Text = 20301;
+constexpr int Mouse_Left_Text = 21310, Mouse_Right_Text = 21311, Wheel_Text = 21312, Mouse_Text = 21313;
+constexpr int Left_Stick_Text = 21314, Right_Stick_Text = 21315, Pad_Up_Text = 21316;
+
+/// A pad button as pads print it (Xbox letters, which most pads on a desktop carry).
+std::string Pad_Cap(const std::string& Name) {
+    static const std::map<std::string, std::string> caps{
+        {"South", "A"},        {"East", "B"},         {"West", "X"},           {"North", "Y"},          {"LeftShoulder", "LB"},
+        {"RightShoulder", "RB"}, {"LeftTrigger", "LT"}, {"RightTrigger", "RT"}, {"LeftStick", "L3"},     {"RightStick", "R3"},
+        {"Start", "Start"},    {"Back", "Back"},      {"DPadUp", "D\u2191"},  {"DPadDown", "D\u2193"}, {"DPadLeft", "D\u2190"},
+        {"DPadRight", "D\u2192"}};
+    auto found = caps.find(Name);
+    return found == caps.end() ? Name : found->second;
+}
+
+std::string Text(int Index) { return Link_Script::i().Text_Data(Index); }
+
+}  // namespace
+
+std::string DESKTOP_INPUT_Script::Action_Words(const std::string& Action, vq::InputDevice Device) {
+    if (Device == vq::InputDevice::Pad) {
+        if (Action == "move") return Text(Left_Stick_Text);
+        if (Action == "look") return Text(Right_Stick_Text);
+        std::optional<vq::PadButton> button = vq::PadButtonFromName(Pad_Binding(Action));
+        if (button && *button >= vq::PadButton::DPadUp && *button <= vq::PadButton::DPadRight)
+            return Text(Pad_Up_Text + static_cast<int>(*button) - static_cast<int>(vq::PadButton::DPadUp));
+        return Pad_Cap(Pad_Binding(Action));
+    }
+    if (Action == "move") return Action_Words("forward", Device) + " " + Action_Words("left", Device) + " " + Action_Words("back", Device) + " " +
+                                  Action_Words("right", Device);
+    if (Action == "look") return Text(Mouse_Text);
+    std::string name = Binding(Action);
+    if (name == "MouseLeft") return Text(Mouse_Left_Text);
+    if (name == "MouseRight") return Text(Mouse_Right_Text);
+    if (name == "Wheel") return Text(Wheel_Text);
+    if (name == "Space") return Text(Space_Text);
+    return name;
+}
+
+std::string DESKTOP_INPUT_Script::Action_Cap(const std::string& Action, vq::InputDevice Device) {
+    if (Device == vq::InputDevice::Pad) return Pad_Cap(Pad_Binding(Action));
+    std::string name = Binding(Action);
+    if (name == "MouseLeft") return "LMB";
+    if (name == "MouseRight") return "RMB";
+    return name;
 }
 
 bool DESKTOP_INPUT_Script::Pad_Held(const std::string& Action) {
@@ -200,10 +251,12 @@ vq::Vec2 DESKTOP_INPUT_Script::Stick_Look_Degrees() const {
 void DESKTOP_INPUT_Script::Press_Button(const char* Button_Name) {
     PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script;
     if (!hud) return;
-    vq::Transform* button = hud->transform().Find(Button_Name);
+    vq::Transform* button = hud->transform().Find(std::string("Thumbs/") + Button_Name);
     if (button && button->gameObject().activeInHierarchy() && vq::UiEvents::PressObject(button->gameObject())) return;
-    // A hidden button (the jump button is hidden during play) still takes its key.
-    if (!button || std::string_view(Button_Name) != "Zoom_In_Out_Button") hud->Button_Down_Event(Button_Name);
+    // A hidden button still takes its key (the jump button is hidden during play, every button
+    // while the thumbs are hidden), except the zoom button when the weapon has no scope.
+    if (button && std::string_view(Button_Name) == "Zoom_In_Out_Button" && !button->gameObject().activeSelf()) return;
+    hud->Button_Down_Event(Button_Name);
 }
 
 void DESKTOP_INPUT_Script::Buttons(bool Keys) {

@@ -55,6 +55,14 @@ public:
     static std::string Binding(const std::string& Action);
     /// The pad button of an action (a PadButton name), or "" for none.
     static std::string Pad_Binding(const std::string& Action);
+    /// How a sentence names what does an action with that device, in the current language: a
+    /// key ("R", "Space"), a phrase ("the left mouse button", "the right stick"); "move" names
+    /// the four movement keys ("W A S D") and "look" the mouse or the right stick.
+    static std::string Action_Words(const std::string& Action, vq::InputDevice Device);
+    /// The same, as short as a key cap: "R", "LMB", "RB", "D-pad up" spelled "D↑".
+    static std::string Action_Cap(const std::string& Action, vq::InputDevice Device);
+    /// Keyboard, mouse or pad in use: the on-screen thumbs hide and texts name the keys.
+    static bool Keys_In_Use() { return vq::Input::deviceInUse() != vq::InputDevice::Touch; }
 
     PLAYER_Script* Player_Script = nullptr;
 

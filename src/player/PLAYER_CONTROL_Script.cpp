@@ -10,6 +10,7 @@
 #include "platform/scene/LoadContext.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "player/DESKTOP_INPUT_Script.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/WEAPON_ENUM_NAMES.h"
 #include "weapons/WEAPON_Script.h"
@@ -52,6 +53,8 @@ void PLAYER_CONTROL_Script::Load(const vq::Json& fields, const vq::LoadContext& 
     Damage_Effect_OJ = context.Object(fields, "Damage_Effect_OJ");
     Auto_Shot_Check_Img_OJ = context.Object(fields, "Auto_Shot_Check_Img_OJ");
     Damage_Direction_Img = context.Component<vq::UiImage>(fields, "Damage_Direction_Img");
+    Thumbs_OJ = context.Object(fields, "Thumbs_OJ");
+    Key_Hints_OJ = context.Object(fields, "Key_Hints_OJ");
     Player_Script = vq::Ref<PLAYER_Script>(context.Component<PLAYER_Script>(fields, "Player_Script"));
     Aim_Move_Distance_Now = fields.Get("Aim_Move_Distance_Now", Aim_Move_Distance_Now);
     Aim_Move_Distance_Target = fields.Get("Aim_Move_Distance_Target", Aim_Move_Distance_Target);
@@ -71,6 +74,7 @@ void PLAYER_CONTROL_Script::Update() {
     Aim_Move_Distance_Now = vq::Lerp(Aim_Move_Distance_Now, Aim_Move_Distance_Target, t);
     Aim_Move_Init(Aim_Move_Distance_Now);
     Damage_Direction_Operation();
+    Key_Hints_Operation();
     if (Player_Script) {
         if (HP_Item_Count_Text) HP_Item_Count_Text->SetText("x" + std::to_string(Player_Script->HP_UP_Item_Count));
         if (Grenade_Item_Count_Text) Grenade_Item_Count_Text->SetText("x" + std::to_string(Player_Script->Grenade_Item_Count));
@@ -132,6 +136,36 @@ void PLAYER_CONTROL_Script::Damage_Direction_Operation() {
     color.a = std::min(1.0f, 2.0f * Damage_Direction_Time / Damage_Direction_Seconds);
     Damage_Direction_Img->SetColor(color);
     if (Damage_Direction_Time <= 0) Damage_Direction_Img->gameObject().SetActive(false);
+}
+
+void PLAYER_CONTROL_Script::Key_Cap_Text(const char* Cap_Path, const std::string& Text) {
+    vq::Transform* label = Key_Hints_OJ ? Key_Hints_OJ->transform().Find(Cap_Path) : nullptr;
+    vq::UiText* text = label ? label->gameObject().GetComponent<vq::UiText>() : nullptr;
+    if (text && text->text() != Text) text->SetText(Text);
+}
+
+void PLAYER_CONTROL_Script::Key_Hints_Operation() {
+    bool keys = DESKTOP_INPUT_Script::Keys_In_Use();
+    Show(Thumbs_OJ, !keys);
+    Show(Key_Hints_OJ, keys);
+    if (!keys || !Key_Hints_OJ) return;
+    vq::InputDevice device = vq::Input::deviceInUse();
+    struct Cap {
+        const char* path;
+        const char* action;
+    };
+    for (const Cap& cap : {Cap{"Reload_Key/Key_Cap/Key_Text", "reload"}, Cap{"Knife_Key/Key_Cap/Key_Text", "knife"},
+                           Cap{"Grenade_Key/Key_Cap/Key_Text", "grenade"}, Cap{"Health_Key/Key_Cap/Key_Text", "health"},
+                           Cap{"Auto_Key/Key_Cap/Key_Text", "auto"}, Cap{"Weapon_Key/Key_Text", "weapon"}})
+        Key_Cap_Text(cap.path, DESKTOP_INPUT_Script::Action_Cap(cap.action, device));
+    if (Player_Script) {
+        Key_Cap_Text("Grenade_Key/Chip_Count", "x" + std::to_string(Player_Script->Grenade_Item_Count));
+        Key_Cap_Text("Health_Key/Chip_Count", "x" + std::to_string(Player_Script->HP_UP_Item_Count));
+    }
+    // Automatic fire reads green while it is on, as the thumbs' ring does.
+    if (vq::Transform* label = Key_Hints_OJ->transform().Find("Auto_Key/Chip_Label"))
+        if (vq::UiText* text = label->gameObject().GetComponent<vq::UiText>())
+            text->SetColor(USER_SAVE_DATA_Script::i().Option_Auto_Shot ? vq::Color{0.45f, 0.85f, 0.2f, 1} : vq::Color{0.55f, 0.57f, 0.6f, 1});
 }
 
 void PLAYER_CONTROL_Script::Aim_Move_Init(float _Move_Distance) {

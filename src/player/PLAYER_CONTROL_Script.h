@@ -3,7 +3,9 @@
 // warning, the damage feedback (a red vignette at the screen's edges and a marker around the
 // crosshair that points where the blow came from, the middle of the view left clear), and the
 // buttons that it turns into calls on the player. It makes no combat decisions; it runs its frame
-// also while the player's logic is stopped.
+// also while the player's logic is stopped. While keyboard, mouse or pad are in use the
+// on-screen thumbs (`Thumbs_OJ`) hide and key caps (`Key_Hints_OJ`) name the keys of the actions
+// and carry the item counts; a touch brings the thumbs back.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -72,6 +74,8 @@ public:
     vq::GameObject* Damage_Effect_OJ = nullptr;
     vq::GameObject* Auto_Shot_Check_Img_OJ = nullptr;
     vq::UiImage* Damage_Direction_Img = nullptr;
+    vq::GameObject* Thumbs_OJ = nullptr;
+    vq::GameObject* Key_Hints_OJ = nullptr;
     vq::Ref<PLAYER_Script> Player_Script;
     float Aim_Move_Distance_Now = 20;
     float Aim_Move_Distance_Target = 20;
@@ -81,4 +85,6 @@ public:
 private:
     vq::Routine Damage_Effect_Routine();
     void Damage_Direction_Operation();
+    void Key_Hints_Operation();
+    void Key_Cap_Text(const char* Cap_Path, const std::string& Text);
 };

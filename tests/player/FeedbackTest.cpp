@@ -2,6 +2,8 @@
 // shake and the floating damage figures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
@@ -41,6 +43,45 @@ TEST_F(FeedbackTest, TheWeaponButtonShowsTheWeaponHeld) {
         Player->Weapon_Change_Init(c.weapon);
         EXPECT_EQ(icon->sprite(), c.picture) << c.weapon;
         EXPECT_EQ(icon->atlas(), "100_Image/GamePlay");
+    }
+}
+
+TEST_F(FeedbackTest, WhileKeysOrAPadPlayTheThumbsHideAndKeyCapsNameTheKeys) {
+    auto cap = [this](const char* path) {
+        return Hud().Key_Hints_OJ->transform().Find(path)->gameObject().GetComponent<vq::UiText>()->text();
+    };
+    Frames(1);
+    EXPECT_TRUE(Hud().Thumbs_OJ->activeSelf()) << "a touch screen's thumbs to begin with";
+    EXPECT_FALSE(Hud().Key_Hints_OJ->activeSelf());
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        const char *reload, *grenade, *auto_fire, *weapon;
+    };
+    const Case cases[] = {
+        {"keys", [] { vq::Input::PushKey(vq::Key::W, true); }, "R", "G", "T", "Q"},
+        {"the pad", [] { vq::Input::PushPadButton(0, vq::PadButton::South, true); }, "X", "RB", "D\u2191", "Y"},
+        {"the mouse", [] { vq::Input::PushMouseMove({10, 10}, {3, 0}); }, "R", "G", "T", "Q"},
+    };
+    for (const Case& c : cases) {
+        c.use();
+        Frames(1);
+        EXPECT_FALSE(Hud().Thumbs_OJ->activeSelf()) << c.what;
+        EXPECT_TRUE(Hud().Key_Hints_OJ->activeSelf()) << c.what;
+        EXPECT_EQ(cap("Reload_Key/Key_Cap/Key_Text"), c.reload) << c.what;
+        EXPECT_EQ(cap("Grenade_Key/Key_Cap/Key_Text"), c.grenade) << c.what;
+        EXPECT_EQ(cap("Auto_Key/Key_Cap/Key_Text"), c.auto_fire) << c.what;
+        EXPECT_EQ(cap("Weapon_Key/Key_Text"), c.weapon) << c.what;
+        EXPECT_EQ(cap("Health_Key/Chip_Count"), "x3") << "the counts stay in sight, " << c.what;
+        EXPECT_TRUE(Hud().Shot_Button_OJ->activeSelf() != USER_SAVE_DATA_Script::i().Option_Auto_Shot) << "the logic's own choice is kept";
+        vq::Input::PushTouch(1, vq::TouchPhase::Began, {900, 300});
+        Frames(1);
+        EXPECT_TRUE(Hud().Thumbs_OJ->activeSelf()) << "a touch brings the thumbs back after " << c.what;
+        EXPECT_FALSE(Hud().Key_Hints_OJ->activeSelf());
+        vq::Input::PushTouch(1, vq::TouchPhase::Ended, {900, 300});
+        vq::Input::PushKey(vq::Key::W, false);
+        vq::Input::PushPadButton(0, vq::PadButton::South, false);
+        Frames(1);
     }
 }
 

@@ -58,6 +58,7 @@ struct State {
     std::set<int> hiddenFingers;              // held through a pointer claim: hidden until lifted
     std::array<bool, kButtons> hiddenButtons{};
     std::vector<Touch> visibleTouches;        // the touches that are not hidden
+    InputDevice device = InputDevice::Touch;
 };
 
 State& S() {
@@ -147,6 +148,22 @@ void ApplyPad(State& s, const Event& e) {
         s.pads[e.pad].axes[static_cast<std::size_t>(e.code)] = e.amount;
     }
     CombinePads(s);
+}
+
+/// The device an event shows to be in use, if it shows one.
+std::optional<InputDevice> DeviceOf(const Event& e) {
+    switch (e.kind) {
+        case Event::KeyEv:
+            if (!e.down || static_cast<Key>(e.code) == Key::Escape) return std::nullopt;
+            return InputDevice::KeysAndMouse;
+        case Event::ButtonEv: return e.down ? std::optional(InputDevice::KeysAndMouse) : std::nullopt;
+        case Event::Move: return e.delta.x != 0 || e.delta.y != 0 ? std::optional(InputDevice::KeysAndMouse) : std::nullopt;
+        case Event::Wheel: return InputDevice::KeysAndMouse;
+        case Event::TouchEv: return InputDevice::Touch;
+        case Event::PadButtonEv: return e.down ? std::optional(InputDevice::Pad) : std::nullopt;
+        case Event::PadAxisEv: return std::abs(e.amount) > Input::kPadDeadZone ? std::optional(InputDevice::Pad) : std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void ApplyTouch(State& s, const Event& e) {
@@ -345,6 +362,7 @@ void Input::BeginFrame() {
     events.swap(s.pending);
     for (const Event& e : events) {
         auto i = static_cast<std::size_t>(e.code);
+        if (std::optional<InputDevice> used = DeviceOf(e)) s.device = *used;
         switch (e.kind) {
             case Event::KeyEv:
                 if (e.down && !s.held[i]) s.down[i] = true;
@@ -374,5 +392,9 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() { S() = State{}; }
+
+InputDevice Input::deviceInUse() { return S().device; }
+
+void Input::SetDeviceInUse(InputDevice device) { S().device = device; }
 
 }  // namespace vq
