@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "data/USER_SAVE_DATA_Script.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiText.h"
 #include "player/DESKTOP_INPUT_Script.h"
 #include "player/PLAYER_Script.h"
@@ -166,6 +169,53 @@ void PLAYER_CONTROL_Script::Key_Hints_Operation() {
     if (vq::Transform* label = Key_Hints_OJ->transform().Find("Auto_Key/Chip_Label"))
         if (vq::UiText* text = label->gameObject().GetComponent<vq::UiText>())
             text->SetColor(USER_SAVE_DATA_Script::i().Option_Auto_Shot ? vq::Color{0.45f, 0.85f, 0.2f, 1} : vq::Color{0.55f, 0.57f, 0.6f, 1});
+}
+
+namespace {
+
+bool Overlap(const vq::ScreenRect& a, const vq::ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void Gather_Obstacles(const vq::Transform& node, std::vector<vq::ScreenRect>& out) {
+    const vq::GameObject& object = node.gameObject();
+    if (!object.activeSelf() || object.name() == "EnemyArrow") return;
+    if (const vq::UiImage* picture = object.GetComponent<vq::UiImage>(); picture && picture->enabled()) {
+        vq::ScreenRect r = vq::UiLayout::ScreenRectOf(object);
+        // Full-screen layers (flashes, dimmers) are no obstacle; the crosshair is never reached.
+        bool small = r.width < vq::Screen::width() * 0.5f || r.height < vq::Screen::height() * 0.5f;
+        if (small && r.width > 0 && r.height > 0) out.push_back(r);
+    }
+    for (const vq::Transform* child : node.children()) Gather_Obstacles(*child, out);
+}
+
+}  // namespace
+
+const std::vector<vq::ScreenRect>& PLAYER_CONTROL_Script::Arrow_Obstacles() const {
+    if (Obstacles_Frame == vq::Time::frameCount()) return Obstacles;
+    Obstacles_Frame = vq::Time::frameCount();
+    Obstacles.clear();
+    if (const vq::Transform* canvas = transform().parent())
+        for (const vq::Transform* panel : canvas->children()) Gather_Obstacles(*panel, Obstacles);
+    return Obstacles;
+}
+
+vq::Vec2 PLAYER_CONTROL_Script::Arrow_Ring_Point(float Yaw, vq::Vec2 Size) const {
+    const vq::Canvas* canvas = transform().parent() ? transform().parent()->gameObject().GetComponent<vq::Canvas>() : nullptr;
+    float unit = canvas ? canvas->scaleFactor() : 1.0f;
+    if (unit <= 0) unit = 1;
+    vq::Vec2 half{vq::Screen::width() * 0.5f / unit, vq::Screen::height() * 0.5f / unit};
+    vq::Vec2 ring{std::max(0.0f, half.x - Size.x * 0.5f - Arrow_Edge_Margin), std::max(0.0f, half.y - Size.y * 0.5f - Arrow_Edge_Margin)};
+    float radians = Yaw * vq::kDeg2Rad;
+    vq::Vec2 edge{ring.x * std::sin(radians), ring.y * std::cos(radians)};
+    const std::vector<vq::ScreenRect>& obstacles = Arrow_Obstacles();
+    constexpr float Innermost = 0.35f, Step = 0.05f;
+    for (float f = 1.0f; f >= Innermost; f -= Step) {
+        vq::Vec2 at = edge * f;
+        vq::ScreenRect box{(half.x + at.x - Size.x * 0.5f) * unit, (half.y + at.y - Size.y * 0.5f) * unit, Size.x * unit, Size.y * unit};
+        if (std::none_of(obstacles.begin(), obstacles.end(), [&](const vq::ScreenRect& r) { return Overlap(r, box); })) return at;
+    }
+    return edge * Innermost;
 }
 
 void PLAYER_CONTROL_Script::Aim_Move_Init(float _Move_Distance) {

@@ -7,9 +7,11 @@
 // on-screen thumbs (`Thumbs_OJ`) hide and key caps (`Key_Hints_OJ`) name the keys of the actions
 // and carry the item counts; a touch brings the thumbs back.
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/scene/Ref.h"
 #include "player/AIM_COLOR_STATE.h"
 #include "weapons/WEAPON_TYPE.h"
@@ -44,6 +46,12 @@ public:
     void Damage_Effect_View();
     /// Turns the marker towards `From` (a world position) as the player faces now, and shows it.
     void Damage_Direction_View(vq::Vec3 From);
+    /// Where an off-screen arrow of `Size` (canvas units) sits for a zombie `Yaw` degrees round
+    /// from straight ahead: on a ring just inside the screen's edge, moved in towards the centre
+    /// as far as it takes to clear every button and box the HUD and the stage's screens show.
+    /// The offset is from the screen's centre, in canvas units.
+    vq::Vec2 Arrow_Ring_Point(float Yaw, vq::Vec2 Size) const;
+    static constexpr float Arrow_Edge_Margin = 24.0f;
     void Aim_Move_Init(float _Move_Distance);
     void Aim_Move_Distance_Target_Init(float value) { Aim_Move_Distance_Target = value; }
     void Aim_Move_Distance_Now_Plus(float x) { Aim_Move_Distance_Now += x; }
@@ -86,5 +94,9 @@ private:
     vq::Routine Damage_Effect_Routine();
     void Damage_Direction_Operation();
     void Key_Hints_Operation();
+    /// The screen rectangles an arrow keeps clear of, gathered once a frame.
+    const std::vector<vq::ScreenRect>& Arrow_Obstacles() const;
+    mutable std::vector<vq::ScreenRect> Obstacles;
+    mutable long Obstacles_Frame = -1;
     void Key_Cap_Text(const char* Cap_Path, const std::string& Text);
 };

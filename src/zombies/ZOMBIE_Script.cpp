@@ -24,6 +24,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "player/PLAYER_CONTROL_Script.h"
 #include "player/PLAYER_Script.h"
 #include "zombies/ANIMATOR_Script.h"
 #include "zombies/ENEMY_BULLET_Script.h"
@@ -427,6 +429,15 @@ void ZOMBIE_Script::Arrow_UI_Operation() {
 
 void ZOMBIE_Script::Arrow_Ring_Place(float yaw) {
     if (!Arrow_UI_Img || &Arrow_UI_Img->gameObject() == Arrow_UI_OJ.Get()) return;
+    PLAYER_Script* player = Player_Script.Get();
+    if (player && player->Player_Control_Script) {
+        // Inside the screen's edge and clear of the HUD's buttons, which the HUD knows.
+        const vq::UiRect* rect = Arrow_UI_Img->gameObject().GetComponent<vq::UiRect>();
+        vq::Vec2 size = rect ? rect->sizeDelta() : vq::Vec2{60, 60};
+        vq::Vec2 at = player->Player_Control_Script->Arrow_Ring_Point(yaw, size);
+        Arrow_UI_Img->transform().SetLocalPosition({at.x, at.y, 0});
+        return;
+    }
     const float radians = yaw * vq::kDeg2Rad;
     Arrow_UI_Img->transform().SetLocalPosition(
         {Arrow_Ring_Radius.x * std::sin(radians), Arrow_Ring_Radius.y * std::cos(radians), 0});

@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "app/Button_Script.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "player/CAMERA_EFFECT_Script.h"
@@ -82,6 +84,30 @@ TEST_F(FeedbackTest, WhileKeysOrAPadPlayTheThumbsHideAndKeyCapsNameTheKeys) {
         vq::Input::PushKey(vq::Key::W, false);
         vq::Input::PushPadButton(0, vq::PadButton::South, false);
         Frames(1);
+    }
+}
+
+TEST_F(FeedbackTest, OffScreenArrowsSitInsideTheEdgeAndClearOfTheButtons) {
+    const vq::Vec2 size{60, 60};
+    for (bool keys : {false, true}) {
+        vq::Input::SetDeviceInUse(keys ? vq::InputDevice::KeysAndMouse : vq::InputDevice::Touch);
+        Frames(2);
+        std::vector<vq::ScreenRect> buttons;
+        for (Button_Script* button : Hud().gameObject().GetComponentsInChildren<Button_Script>())
+            if (button->gameObject().activeInHierarchy()) buttons.push_back(vq::UiLayout::ScreenRectOf(button->gameObject()));
+        if (keys) EXPECT_EQ(buttons.size(), 1u) << "only the weapon button stays with the keys";
+        for (float yaw = 0; yaw < 360; yaw += 10) {
+            vq::Vec2 at = Hud().Arrow_Ring_Point(yaw, size);
+            vq::ScreenRect box{640 + at.x - 30, 360 + at.y - 30, 60, 60};
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 720) << "yaw " << yaw;
+            for (const vq::ScreenRect& b : buttons)
+                EXPECT_FALSE(box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height && b.y < box.y + box.height)
+                    << "yaw " << yaw << " lies on a button";
+            // It points the right way round: ahead is up, to the right is right.
+            if (std::fmod(yaw, 90.0f) == 0 && yaw > 0)
+                EXPECT_GT(yaw == 90 ? at.x : yaw == 180 ? -at.y : -at.x, 100) << "yaw " << yaw;
+        }
+        EXPECT_GT(Hud().Arrow_Ring_Point(0, size).y, 250) << "straight ahead sits near the top edge";
     }
 }
 
