@@ -152,8 +152,8 @@ void GAMEPLAY_UI_Script::Clear_Panel_View(bool View_Check) { Show(Clear_Panel_OJ
 void GAMEPLAY_UI_Script::GameOver_Panel_View() {
     // The same screen whether the zombies won or the player left, but it says which.
     bool left = GamePlay_Script && GamePlay_Script->Stage_Left_Check;
-    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Title", left ? Stage_Left_Title_Text : Game_Over_Title_Text);
-    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Subtitle", left ? Stage_Left_Subtitle_Text : Game_Over_Subtitle_Text);
+    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Window/GameOver_Title", left ? Stage_Left_Title_Text : Game_Over_Title_Text);
+    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Window/GameOver_Subtitle", left ? Stage_Left_Subtitle_Text : Game_Over_Subtitle_Text);
     Show(GameOver_Panel_OJ, true);
 }
 

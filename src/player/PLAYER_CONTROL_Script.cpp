@@ -136,7 +136,7 @@ void PLAYER_CONTROL_Script::Damage_Direction_Operation() {
     if (!Damage_Direction_Img || Damage_Direction_Time <= 0) return;
     Damage_Direction_Time = std::max(0.0f, Damage_Direction_Time - vq::Time::deltaTime());
     vq::Color color = Damage_Direction_Img->color();
-    color.a = std::min(1.0f, 2.0f * Damage_Direction_Time / Damage_Direction_Seconds);
+    color.a = std::min(Damage_Direction_Alpha, 2.0f * Damage_Direction_Time / Damage_Direction_Seconds);
     Damage_Direction_Img->SetColor(color);
     if (Damage_Direction_Time <= 0) Damage_Direction_Img->gameObject().SetActive(false);
 }

@@ -31,6 +31,7 @@ public:
     /// The marker of a blow's direction: how long it fades and how far from the crosshair it sits.
     static constexpr float Damage_Direction_Seconds = 0.9f;
     static constexpr float Damage_Direction_Radius = 150.0f;
+    static constexpr float Damage_Direction_Alpha = 0.9f;
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
