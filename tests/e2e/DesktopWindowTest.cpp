@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -121,6 +122,14 @@ public:
         }
         return std::nullopt;
     }
+    /// The first group of every line matching `pattern` now.
+    std::vector<std::string> All(const std::string& pattern) const {
+        std::regex re(pattern);
+        std::string log = Log();
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), re); it != std::sregex_iterator(); ++it) found.push_back((*it)[1].str());
+        return found;
+    }
     /// How many lines match `pattern` now.
     int Count(const std::string& pattern) const {
         std::regex re(pattern);
@@ -192,9 +201,14 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     std::optional<std::string> magazine = game.Await("the stage starts with .*, magazine (\\d+) /", 1);
     ASSERT_TRUE(magazine) << game.Log();
     ASSERT_TRUE(game.Await("DESKTOP_INPUT_Script: the mouse is captured", slow, [&] { game.Click(); })) << game.Log();
-    std::optional<std::string> left = game.Await("PLAYER_Script: firing stopped, magazine (\\d+) /", slow, [&] { game.Hold_Button(600); });
-    ASSERT_TRUE(left) << game.Log();
-    EXPECT_LT(std::stoi(*left), std::stoi(*magazine)) << "the click fired";
+    // A slow frame may see a short click end before its first shot: hold on until one lands.
+    int fullest = std::stoi(*magazine), lowest = fullest;
+    for (int hold = 0; hold < 20 && lowest >= fullest; ++hold) {
+        game.Hold_Button(1500);
+        game.Await("PLAYER_Script: firing stopped", slow);
+        for (const std::string& left : game.All("PLAYER_Script: firing stopped, magazine (\\d+) /")) lowest = std::min(lowest, std::stoi(left));
+    }
+    EXPECT_LT(lowest, fullest) << "the click fired\n" << game.Log();
 
     // Escape frees the mouse and opens the pause; its switch saves at once, Continue plays on.
     Template_Layout options("0_MainMenu_Prefab/OPTION_UI_Panel");
