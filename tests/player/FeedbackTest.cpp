@@ -95,7 +95,9 @@ TEST_F(FeedbackTest, OffScreenArrowsSitInsideTheEdgeAndClearOfTheButtons) {
         std::vector<vq::ScreenRect> buttons;
         for (Button_Script* button : Hud().gameObject().GetComponentsInChildren<Button_Script>())
             if (button->gameObject().activeInHierarchy()) buttons.push_back(vq::UiLayout::ScreenRectOf(button->gameObject()));
-        if (keys) EXPECT_EQ(buttons.size(), 1u) << "only the weapon button stays with the keys";
+        if (keys) {
+            EXPECT_EQ(buttons.size(), 1u) << "only the weapon button stays with the keys";
+        }
         for (float yaw = 0; yaw < 360; yaw += 10) {
             vq::Vec2 at = Hud().Arrow_Ring_Point(yaw, size);
             vq::ScreenRect box{640 + at.x - 30, 360 + at.y - 30, 60, 60};
@@ -104,8 +106,9 @@ TEST_F(FeedbackTest, OffScreenArrowsSitInsideTheEdgeAndClearOfTheButtons) {
                 EXPECT_FALSE(box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height && b.y < box.y + box.height)
                     << "yaw " << yaw << " lies on a button";
             // It points the right way round: ahead is up, to the right is right.
-            if (std::fmod(yaw, 90.0f) == 0 && yaw > 0)
+            if (std::fmod(yaw, 90.0f) == 0 && yaw > 0) {
                 EXPECT_GT(yaw == 90 ? at.x : yaw == 180 ? -at.y : -at.x, 100) << "yaw " << yaw;
+            }
         }
         EXPECT_GT(Hud().Arrow_Ring_Point(0, size).y, 250) << "straight ahead sits near the top edge";
     }
