@@ -403,6 +403,8 @@ void PLAYER_Script::Enemy_Damage_Num_Make(int Damage_Num, bool _Critical_Check, 
     if (!Main_Camera) return;
     vq::GameObject* panel = Link_Script::i().Template_Load(Player_Prefab, "Damage_Num_OJ");
     if (!panel) return;
+    // Behind the screens: a floating figure is no panel, and must not take the back key from them.
+    panel->transform().SetAsFirstSibling();
     if (DAMAGE_NUM_Script* figure = panel->GetComponent<DAMAGE_NUM_Script>())
         figure->Damage_Num_Init(Main_Camera->WorldToScreenPoint(Point), Damage_Num, _Critical_Check);
 }

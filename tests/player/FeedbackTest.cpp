@@ -114,6 +114,14 @@ TEST_F(FeedbackTest, OffScreenArrowsSitInsideTheEdgeAndClearOfTheButtons) {
     }
 }
 
+TEST_F(FeedbackTest, DamageFiguresFloatBehindTheScreensAndLeaveThemTheBackKey) {
+    Player->Enemy_Damage_Num_Make(12, false, {0, 1, 5});
+    vq::GameObject* figure = vq::World::Main().Find("Damage_Num_OJ");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->transform().parent(), Hud().transform().parent());
+    EXPECT_LT(figure->transform().GetSiblingIndex(), Hud().transform().GetSiblingIndex());
+}
+
 TEST_F(FeedbackTest, EachShotOpensTheCrosshairWhichClosesAgain) {
     Hud().Aim_Move_Distance_Target = 20;
     Hud().Aim_Move_Distance_Now = 20;
