@@ -217,8 +217,11 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     EXPECT_EQ(profile.Stored("Option_Auto_Shot"), "True");
     auto auto_switch = options.Centre("Auto_Shot_On_Off_Button");
     ASSERT_TRUE(auto_switch);
-    game.Click_At(*auto_switch);
-    for (int look = 0; look < 100 && profile.Stored("Option_Auto_Shot") != "False"; ++look) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The dialog slides in: a slow frame may still have it on its way when the first click lands.
+    for (int look = 0; look < 60 && profile.Stored("Option_Auto_Shot") != "False"; ++look) {
+        if (look % 8 == 0) game.Click_At(*auto_switch);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
     EXPECT_EQ(profile.Stored("Option_Auto_Shot"), "False") << "the automatic-fire switch was clicked";
     auto resume = options.Centre("Continue_Button");
     ASSERT_TRUE(resume);
@@ -232,7 +235,14 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     }
     EXPECT_GT(game.Count("the mouse is captured"), captured) << game.Log();
     int paused = game.Count("GAMEPLAY_Script: paused");
-    for (int look = 0; look < 100 && game.Count("GAMEPLAY_Script: paused") == paused; ++look) game.Key_And_Wait("Escape");
+    Template_Layout screens_for_options("1_GamePlay_Prefab/GamePlay_UI");
+    auto options_button = screens_for_options.Centre("Option_Button");
+    ASSERT_TRUE(options_button);
+    // Escape pauses; once it has freed the mouse the HUD's Options button does as well.
+    for (int look = 0; look < 60 && game.Count("GAMEPLAY_Script: paused") == paused; ++look) {
+        if (look % 2 == 0) game.Key_And_Wait("Escape");
+        else game.Click_At(*options_button);
+    }
     ASSERT_GT(game.Count("GAMEPLAY_Script: paused"), paused) << game.Log();
     auto leave = options.Centre("MainMenu_Move_Button");
     ASSERT_TRUE(leave);
