@@ -7,9 +7,12 @@
 #include "autoplay/AUTOPLAY_MENU.h"
 #include "autoplay/AUTOPLAY_STAGE.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Engine.h"
+#include "platform/outside/AdNetwork.h"
+#include "platform/outside/AdOverlay.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -64,10 +67,29 @@ void AUTOPLAY_Script::Update() {
         Hands->Lift_All();
     }
     Tell_Front_Panel();
-    if (Hands_Off) return;
+    if (Hands_Off || Advertisement_Operation()) return;
     float dt = vq::Time::unscaledDeltaTime();
     if (in_map) Stage->Frame(dt);
     else if (scene == "1_MainMenu_Scene") Menu->Frame(dt);
+}
+
+bool AUTOPLAY_Script::Advertisement_Operation() {
+    std::optional<vq::ShowingAd> ad = vq::AdNetwork::Shared().Showing();
+    if (Hands->Down(Close_Finger)) {
+        Hands->Lift(Close_Finger);
+        return ad.has_value();
+    }
+    if (!ad) {
+        Close_Tapped = false;
+        return false;
+    }
+    // A rewarded video pays only when played through, and an interstitial closes only then.
+    if (Close_Tapped || !ad->canClose || ad->secondsLeft > 0) return true;
+    Close_Tapped = true;
+    vq::Rect close = vq::AdOverlay::CloseButton(static_cast<float>(vq::Screen::width()), static_cast<float>(vq::Screen::height()));
+    Say("autoplay: closes the " + std::string(vq::AdKindName(ad->kind)) + " advertisement at frame " + std::to_string(vq::Time::frameCount()));
+    Hands->Touch(Close_Finger, {close.x + close.width / 2, close.y + close.height / 2});
+    return true;
 }
 
 void AUTOPLAY_Script::Tell_Front_Panel() {

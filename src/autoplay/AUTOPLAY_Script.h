@@ -49,7 +49,14 @@ public:
     int Replays_Wanted = 0;
 
 private:
+    /// An advertisement over the game: watched to its end as a player would, then closed with a
+    /// tap on its close button. True while it is on screen (nothing else is played then).
+    bool Advertisement_Operation();
     void Tell_Front_Panel();
+
+    /// The finger that taps an advertisement's close button.
+    static constexpr int Close_Finger = 9;
+    bool Close_Tapped = false;
 
     static inline long Scenes_Shown = 0;
 

@@ -174,11 +174,13 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_PLAY;
         break;
     case GAME_STATE::GAME_PAUSE_INIT:
+        vq::log::Info("GAMEPLAY_Script: paused");
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         GamePlay_State = GAME_STATE::GAME_PAUSE;
         break;
     case GAME_STATE::GAME_PAUSE_END:
+        vq::log::Info("GAMEPLAY_Script: play resumes");
         if (Player_Script) Player_Script->Update_Check = true;
         Zombie_Stop_Init(false);
         GamePlay_State = GAME_STATE::GAME_PLAY;
@@ -208,8 +210,8 @@ void GAMEPLAY_Script::GamePlay_Operation() {
         GamePlay_State = GAME_STATE::GAME_RESULT;
         break;
     case GAME_STATE::GAME_OVER_INIT:
-        vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + " lost with " + std::to_string(Zombie_Remain_Count) +
-                      " zombies left");
+        vq::log::Info("GAMEPLAY_Script: stage " + std::to_string(Playing_Stage) + (Stage_Left_Check ? " left" : " lost") + " with " +
+                      std::to_string(Zombie_Remain_Count) + " zombies left");
         if (Player_Script) Player_Script->Update_Check = false;
         Zombie_Stop_Init(true);
         if (GamePlay_UI_Script) GamePlay_UI_Script->GameOver_Panel_View();
@@ -269,7 +271,7 @@ void GAMEPLAY_Script::Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind) {
     }
 }
 
-void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result) {
+void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result, std::optional<vq::Vec3> From) {
     if (GamePlay_State != GAME_STATE::GAME_PLAY) return;
     if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Player_No_Damage) return;
     if (!Player_Script) return;
@@ -279,7 +281,10 @@ void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result) {
         Player_Script->Player_Now_HP = 0;
         GamePlay_State = GAME_STATE::GAME_OVER_INIT;
     }
-    if (Player_Script->Player_Control_Script) Player_Script->Player_Control_Script->Damage_Effect_View();
+    if (PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script) {
+        hud->Damage_Effect_View();
+        if (From) hud->Damage_Direction_View(*From);
+    }
 }
 
 void GAMEPLAY_Script::Tutorial_GamePlay_Delegate() {
@@ -299,7 +304,10 @@ void GAMEPLAY_Script::Option_UI_Panel_Delegate(const std::any& Option_Exit) {
     if (GamePlay_State != GAME_STATE::GAME_PAUSE) return;
     switch (Option_Exit_Value(Option_Exit)) {
     case 0: GamePlay_State = GAME_STATE::GAME_PAUSE_END; break;
-    case 1: GamePlay_State = GAME_STATE::GAME_OVER_INIT; break;
+    case 1:
+        Stage_Left_Check = true;
+        GamePlay_State = GAME_STATE::GAME_OVER_INIT;
+        break;
     default: vq::log::Warning("GAMEPLAY_Script: the options closed with an unknown reason"); break;
     }
 }

@@ -5,6 +5,7 @@
 // interstitial on the way out and the fade to the next scene.
 #include <any>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gameplay/GAME_STATE.h"
 #include "gameplay/STAGE_RECORD.h"
 #include "gameplay/ZOMBIE_INIT_INFO.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "weapons/WEAPON_TYPE.h"
@@ -51,7 +53,8 @@ public:
 
     // Reports from the player, the zombies and the dialogs.
     void Player_Script_Del(PLAYER_SCRIPT_DEL_KIND Del_Kind);
-    void Player_HP_Minus(float Minus_Result);
+    /// `From`: where the blow came from, for the HUD's marker that points at it.
+    void Player_HP_Minus(float Minus_Result, std::optional<vq::Vec3> From = std::nullopt);
     void Zombie_Die_Init(WEAPON_TYPE Weapon_Type);
     void Zombie_Script_Delete(int Make_ID_Count);
     void Zombie_Stop_Init(bool Check);
@@ -135,6 +138,8 @@ public:
     int Mission_Sub_Weapon_Kill_Count = 0;
     bool Result_AD_View_Check = false;
     STAGE_RECORD Play_Record;
+    /// The player left the stage from the options: the game-over screen says the stage was left.
+    bool Stage_Left_Check = false;
 
 private:
     void Scene_Move_Init();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/DEFINE_Script.h"
+#include "app/LANGUAGE_Script.h"
 #include "app/Link_Script.h"
 #include "app/OBJECT_SIBLING_Script.h"
 #include "data/ALLDATA.h"
@@ -148,7 +149,21 @@ void GAMEPLAY_UI_Script::Ready_Panel_View(bool View_Check) { Show(Ready_Panel_OJ
 
 void GAMEPLAY_UI_Script::Clear_Panel_View(bool View_Check) { Show(Clear_Panel_OJ, View_Check); }
 
-void GAMEPLAY_UI_Script::GameOver_Panel_View() { Show(GameOver_Panel_OJ, true); }
+void GAMEPLAY_UI_Script::GameOver_Panel_View() {
+    // The same screen whether the zombies won or the player left, but it says which.
+    bool left = GamePlay_Script && GamePlay_Script->Stage_Left_Check;
+    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Window/GameOver_Title", left ? Stage_Left_Title_Text : Game_Over_Title_Text);
+    Label_Text_Index(GameOver_Panel_OJ, "GameOver_Window/GameOver_Subtitle", left ? Stage_Left_Subtitle_Text : Game_Over_Subtitle_Text);
+    Show(GameOver_Panel_OJ, true);
+}
+
+void GAMEPLAY_UI_Script::Label_Text_Index(vq::GameObject* Panel_OJ, std::string_view Label_Name, int Text_Index) {
+    vq::Transform* label = Panel_OJ ? Panel_OJ->transform().Find(Label_Name) : nullptr;
+    LANGUAGE_Script* text = label ? label->gameObject().GetComponent<LANGUAGE_Script>() : nullptr;
+    if (!text) return;
+    text->Text_Index = Text_Index;
+    if (text->Text) text->Text->SetText(Link_Script::i().Text_Data(Text_Index));
+}
 
 void GAMEPLAY_UI_Script::Stage_Result_Panel_View() {
     Show(Stage_Result_Panel_OJ, true);

@@ -3,6 +3,7 @@
 // banners, and the ready, clear, result, game-over and weapon-change panels. Routes button
 // releases and the back key to the gameplay controller.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "services/ads/AD_KIND.h"
@@ -23,6 +24,12 @@ public:
     static constexpr float Count_Up_Seconds = 1.0f;
     static constexpr float Count_Up_Speed = 1.1f;
     static constexpr float AD_Reward_Multiple = 15.0f;
+    /// The game-over screen's title and line: "Game Over" when the zombies won, "Stage Left"
+    /// when the player left from the options.
+    static constexpr int Game_Over_Title_Text = 20134;
+    static constexpr int Game_Over_Subtitle_Text = 21097;
+    static constexpr int Stage_Left_Title_Text = 20300;
+    static constexpr int Stage_Left_Subtitle_Text = 21308;
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
@@ -80,4 +87,5 @@ private:
     void Back_Key_Operation();
     vq::Routine Banner_Routine(vq::GameObject* Banner_OJ);
     static bool Shown(const vq::GameObject* OJ);
+    static void Label_Text_Index(vq::GameObject* Panel_OJ, std::string_view Label_Name, int Text_Index);
 };

@@ -42,8 +42,10 @@ void TUTORIAL_UI_Script::UI_Init(Delegate_Void Del_Void) {
 
 void TUTORIAL_UI_Script::Tutorial_View(int View_Index) {
     for (const TUTORIAL_LIST_DATA& page : Tutorial_List_Data) MENU_UI::Show(page.List_OJ, false);
-    if (View_Index >= 0 && View_Index < static_cast<int>(Tutorial_List_Data.size()))
+    if (View_Index >= 0 && View_Index < static_cast<int>(Tutorial_List_Data.size())) {
         MENU_UI::Show(Tutorial_List_Data[View_Index].List_OJ, true);
+        vq::log::Info("TUTORIAL_UI_Script: page " + std::to_string(View_Index + 1) + " of " + std::to_string(Tutorial_List_Data.size()));
+    }
 }
 
 void TUTORIAL_UI_Script::Tutorial_Operation() {
@@ -61,6 +63,7 @@ void TUTORIAL_UI_Script::Next_List_Init() {
         Tutorial_View(Now_Index);
         return;
     }
+    vq::log::Info("TUTORIAL_UI_Script: closed");
     if (UI_Exit_Del) UI_Exit_Del();
     MENU_UI::Remove(*this);
 }

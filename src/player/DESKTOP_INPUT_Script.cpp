@@ -5,13 +5,16 @@
 #include <map>
 
 #include "app/DEFINE_Script.h"
+#include "app/Link_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiEvents.h"
 #include "player/PLAYER_CONTROL_Script.h"
 #include "player/PLAYER_Script.h"
@@ -43,16 +46,6 @@ constexpr float Pad_Turn_Speed = 180.0f;
 constexpr float Pad_Pitch_Speed = 120.0f;
 /// The stick's lean is raised to this power: fine aim near the centre, full speed at the rim.
 constexpr float Pad_Turn_Curve = 2.0f;
-/// How far, in seconds of full-lean pitching, the stick may aim past where the view looks. The
-/// view eases after its aim and stops at its pitch limit; aim beyond that would have to be
-/// unwound before the view could come back.
-constexpr float Pitch_Lead_Seconds = 0.25f;
-
-float Signed_Degrees(float degrees) { return degrees > 180.0f ? degrees - 360.0f : degrees; }
-
-/// Frames without mouse motion or a leaning stick after which the virtual turn thumb lifts, so that the next
-/// motion measures from where the view then looks; late enough for the view to have caught up.
-constexpr int Turn_Idle_Frames = 15;
 
 }  // namespace
 
@@ -64,6 +57,56 @@ std::string DESKTOP_INPUT_Script::Binding(const std::string& Action) {
 std::string DESKTOP_INPUT_Script::Pad_Binding(const std::string& Action) {
     auto found = Default_Pad_Bindings().find(Action);
     return vq::settings::Get("pad." + Action, found == Default_Pad_Bindings().end() ? "" : found->second);
+}
+
+namespace {
+
+// Texts of the key phrases (the table's "Desktop controls" block).
+constexpr int Space_Text = 20301;
+constexpr int Mouse_Left_Text = 21310, Mouse_Right_Text = 21311, Wheel_Text = 21312, Mouse_Text = 21313;
+constexpr int Left_Stick_Text = 21314, Right_Stick_Text = 21315, Pad_Up_Text = 21316;
+
+/// A pad button as pads print it (Xbox letters, which most pads on a desktop carry).
+std::string Pad_Cap(const std::string& Name) {
+    static const std::map<std::string, std::string> caps{
+        {"South", "A"},        {"East", "B"},         {"West", "X"},           {"North", "Y"},          {"LeftShoulder", "LB"},
+        {"RightShoulder", "RB"}, {"LeftTrigger", "LT"}, {"RightTrigger", "RT"}, {"LeftStick", "L3"},     {"RightStick", "R3"},
+        {"Start", "Start"},    {"Back", "Back"},      {"DPadUp", "D\u2191"},  {"DPadDown", "D\u2193"}, {"DPadLeft", "D\u2190"},
+        {"DPadRight", "D\u2192"}};
+    auto found = caps.find(Name);
+    return found == caps.end() ? Name : found->second;
+}
+
+std::string Text(int Index) { return Link_Script::i().Text_Data(Index); }
+
+}  // namespace
+
+std::string DESKTOP_INPUT_Script::Action_Words(const std::string& Action, vq::InputDevice Device) {
+    if (Device == vq::InputDevice::Pad) {
+        if (Action == "move") return Text(Left_Stick_Text);
+        if (Action == "look") return Text(Right_Stick_Text);
+        std::optional<vq::PadButton> button = vq::PadButtonFromName(Pad_Binding(Action));
+        if (button && *button >= vq::PadButton::DPadUp && *button <= vq::PadButton::DPadRight)
+            return Text(Pad_Up_Text + static_cast<int>(*button) - static_cast<int>(vq::PadButton::DPadUp));
+        return Pad_Cap(Pad_Binding(Action));
+    }
+    if (Action == "move") return Action_Words("forward", Device) + " " + Action_Words("left", Device) + " " + Action_Words("back", Device) + " " +
+                                  Action_Words("right", Device);
+    if (Action == "look") return Text(Mouse_Text);
+    std::string name = Binding(Action);
+    if (name == "MouseLeft") return Text(Mouse_Left_Text);
+    if (name == "MouseRight") return Text(Mouse_Right_Text);
+    if (name == "Wheel") return Text(Wheel_Text);
+    if (name == "Space") return Text(Space_Text);
+    return name;
+}
+
+std::string DESKTOP_INPUT_Script::Action_Cap(const std::string& Action, vq::InputDevice Device) {
+    if (Device == vq::InputDevice::Pad) return Pad_Cap(Pad_Binding(Action));
+    std::string name = Binding(Action);
+    if (name == "MouseLeft") return "LMB";
+    if (name == "MouseRight") return "RMB";
+    return name;
 }
 
 bool DESKTOP_INPUT_Script::Pad_Held(const std::string& Action) {
@@ -111,53 +154,58 @@ void DESKTOP_INPUT_Script::Awake() {
     if (!Player_Script) Player_Script = gameObject().GetComponent<PLAYER_Script>();
 }
 
+void DESKTOP_INPUT_Script::Capture(bool Captured) {
+    if (Captured == vq::DesktopHost::mouseCaptured() && Captured == Captured_By_Us) return;
+    vq::DesktopHost::SetMouseCaptured(Captured);
+    Captured_By_Us = Captured;
+    vq::log::Info(Captured ? "DESKTOP_INPUT_Script: the mouse is captured" : "DESKTOP_INPUT_Script: the mouse is free");
+}
+
 void DESKTOP_INPUT_Script::OnDisable() {
-    if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
-    Captured_By_Us = false;
+    if (Captured_By_Us) Capture(false);
     Touches.clear();
     Held_Buttons.clear();
-    Move_Down = Turn_Down = false;
+    Move_Down = false;
+}
+
+bool DESKTOP_INPUT_Script::Panel_Over_Stage() const {
+    PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script;
+    vq::Transform* canvas = hud ? hud->transform().parent() : nullptr;
+    if (!canvas) return false;
+    for (vq::Transform* panel : canvas->children()) {
+        if (!panel->gameObject().activeSelf()) continue;
+        const vq::UiImage* picture = panel->gameObject().GetComponent<vq::UiImage>();
+        if (picture && picture->enabled() && picture->raycastTarget()) return true;
+    }
+    return false;
+}
+
+bool DESKTOP_INPUT_Script::Playing() const {
+    // An overlay that took the pointer (an advertisement) takes the thumbs that keys make too.
+    return DEFINE_Script::Define_DEVICE == DEFINE_DEVICE::DEVICE && Player_Script && Player_Script->Update_Check &&
+           !vq::Input::claimant(vq::InputClaim::Pointer) && !Panel_Over_Stage();
 }
 
 void DESKTOP_INPUT_Script::Update() {
     Touches.clear();
-    // An overlay that took the pointer (an advertisement) takes the thumbs that keys make too.
-    bool playing = DEFINE_Script::Define_DEVICE == DEFINE_DEVICE::DEVICE && Player_Script && Player_Script->Update_Check &&
-                   !vq::Input::claimant(vq::InputClaim::Pointer);
-    if (!playing) {
-        if (Captured_By_Us) vq::DesktopHost::SetMouseCaptured(false);
-        Captured_By_Us = false;
-        Move_Down = Turn_Down = false;
-        Was_Playing = false;
+    if (!Playing()) {
+        if (Captured_By_Us) Capture(false);
+        Move_Down = false;
         return;
     }
     bool capturing_click = false;
     if (vq::Input::backKeyDown()) {
-        vq::DesktopHost::SetMouseCaptured(false);
-        Captured_By_Us = false;
-    } else if (!Was_Playing || (!vq::DesktopHost::mouseCaptured() && vq::Input::GetMouseButtonDown(vq::MouseButton::Left))) {
-        capturing_click = Was_Playing;
-        vq::DesktopHost::SetMouseCaptured(true);
-        Captured_By_Us = true;
+        Capture(false);
+    } else if (!vq::DesktopHost::mouseCaptured() && vq::Input::GetMouseButtonDown(vq::MouseButton::Left)) {
+        capturing_click = true;
+        Capture(true);
     }
-    Was_Playing = true;
 
     vq::Vec2 keys{(Held("right") ? 1.0f : 0.0f) - (Held("left") ? 1.0f : 0.0f),
                   (Held("forward") ? 1.0f : 0.0f) - (Held("back") ? 1.0f : 0.0f)};
     Move_Thumb(keys.x != 0 || keys.y != 0 ? keys : vq::Input::leftStick());
-    vq::Vec2 mouse = vq::DesktopHost::mouseCaptured() ? vq::Input::mouseDelta() * vq::settings::GetFloat("bindings.mouse_sensitivity", 1.0f) : vq::Vec2{};
-    Turn_Thumb(mouse + Stick_Turn_Travel());
     // The click that takes the mouse back is not a shot.
     Buttons(vq::DesktopHost::mouseCaptured() && !capturing_click);
-}
-
-void DESKTOP_INPUT_Script::Thumb(int Finger_ID, bool& Down, vq::Vec2 Anchor, vq::Vec2 Position) {
-    vq::Touch touch;
-    touch.fingerId = Finger_ID;
-    touch.phase = Down ? vq::TouchPhase::Moved : vq::TouchPhase::Began;
-    touch.position = Down ? Position : Anchor;
-    Touches.push_back(touch);
-    Down = true;
 }
 
 void DESKTOP_INPUT_Script::Move_Thumb(vq::Vec2 Direction) {
@@ -170,51 +218,45 @@ void DESKTOP_INPUT_Script::Move_Thumb(vq::Vec2 Direction) {
     }
     // The same fraction of the screen on both axes, so that a diagonal walks at 45 degrees.
     vq::Vec2 reach{Direction.x * screen.x * Move_Thumb_Reach, Direction.y * screen.y * Move_Thumb_Reach};
-    Thumb(Move_Finger_ID, Move_Down, anchor, anchor + reach);
+    vq::Touch touch;
+    touch.fingerId = Move_Finger_ID;
+    touch.phase = Move_Down ? vq::TouchPhase::Moved : vq::TouchPhase::Began;
+    touch.position = Move_Down ? anchor + reach : anchor;
+    Touches.push_back(touch);
+    Move_Down = true;
 }
 
-void DESKTOP_INPUT_Script::Turn_Thumb(vq::Vec2 Travel) {
-    vq::Vec2 anchor{static_cast<float>(vq::Screen::width()) * 0.75f, static_cast<float>(vq::Screen::height()) * 0.5f};
-    bool travels = Travel.x != 0 || Travel.y != 0;
-    if (travels) {
-        Turn_Idle = 0;
-        if (!Turn_Down) Turn_Position = anchor;
-        Turn_Position = Turn_Position + Travel;
-    } else if (Turn_Down && ++Turn_Idle >= Turn_Idle_Frames) {
-        Touches.push_back(vq::Touch{Turn_Finger_ID, Turn_Position, {}, vq::TouchPhase::Ended});
-        Turn_Down = false;
-        return;
+vq::Vec2 DESKTOP_INPUT_Script::Look_Degrees() const {
+    if (!Playing()) return {};
+    vq::Vec2 degrees = Stick_Look_Degrees();
+    if (vq::DesktopHost::mouseCaptured()) {
+        float width = static_cast<float>(std::max(1, vq::Screen::width()));
+        float per_pixel = Player_Script->Char_Angle_Speed * USER_SAVE_DATA_Script::i().Option_Control / width *
+                          vq::settings::GetFloat("bindings.mouse_sensitivity", 1.0f);
+        degrees = degrees + vq::Input::mouseDelta() * per_pixel;
     }
-    if (Turn_Down || travels) Thumb(Turn_Finger_ID, Turn_Down, anchor, Turn_Position);
+    return degrees;
 }
 
-vq::Vec2 DESKTOP_INPUT_Script::Stick_Turn_Travel() const {
+vq::Vec2 DESKTOP_INPUT_Script::Stick_Look_Degrees() const {
     vq::Vec2 stick = vq::Input::rightStick();
     float lean = stick.Length();
-    // The thumb's travel turns the view by this many degrees a screen width (or height).
-    float degrees_per_screen = Player_Script->Char_Angle_Speed * USER_SAVE_DATA_Script::i().Option_Control;
-    if (lean <= 0 || degrees_per_screen <= 0) return {};
+    if (lean <= 0) return {};
     float curved = std::pow(std::min(lean, 1.0f), vq::settings::GetFloat("pad.turn_curve", Pad_Turn_Curve)) / lean;
-    float pitch_speed = vq::settings::GetFloat("pad.pitch_speed", Pad_Pitch_Speed);
     float dt = vq::Time::deltaTime();
-    vq::Vec2 degrees{stick.x * curved * vq::settings::GetFloat("pad.turn_speed", Pad_Turn_Speed) * dt, stick.y * curved * pitch_speed * dt};
-    vq::Vec2 screen{static_cast<float>(vq::Screen::width()), static_cast<float>(vq::Screen::height())};
-    if (Turn_Down) {
-        // Pitch aimed minus pitch seen; upward travel lowers the pitch angle.
-        float aimed = Signed_Degrees(Player_Script->Char_Angle_Before.x) - (Turn_Position.y - screen.y * 0.5f) / screen.y * degrees_per_screen;
-        float ahead = Signed_Degrees(Player_Script->transform().eulerAngles().x) - aimed;
-        if (degrees.y * ahead > 0 && std::abs(ahead) > pitch_speed * Pitch_Lead_Seconds) degrees.y = 0;
-    }
-    return {degrees.x / degrees_per_screen * screen.x, degrees.y / degrees_per_screen * screen.y};
+    return {stick.x * curved * vq::settings::GetFloat("pad.turn_speed", Pad_Turn_Speed) * dt,
+            stick.y * curved * vq::settings::GetFloat("pad.pitch_speed", Pad_Pitch_Speed) * dt};
 }
 
 void DESKTOP_INPUT_Script::Press_Button(const char* Button_Name) {
     PLAYER_CONTROL_Script* hud = Player_Script->Player_Control_Script;
     if (!hud) return;
-    vq::Transform* button = hud->transform().Find(Button_Name);
+    vq::Transform* button = hud->transform().Find(std::string("Thumbs/") + Button_Name);
     if (button && button->gameObject().activeInHierarchy() && vq::UiEvents::PressObject(button->gameObject())) return;
-    // A hidden button (the jump button is hidden during play) still takes its key.
-    if (!button || std::string_view(Button_Name) != "Zoom_In_Out_Button") hud->Button_Down_Event(Button_Name);
+    // A hidden button still takes its key (the jump button is hidden during play, every button
+    // while the thumbs are hidden), except the zoom button when the weapon has no scope.
+    if (button && std::string_view(Button_Name) == "Zoom_In_Out_Button" && !button->gameObject().activeSelf()) return;
+    hud->Button_Down_Event(Button_Name);
 }
 
 void DESKTOP_INPUT_Script::Buttons(bool Keys) {

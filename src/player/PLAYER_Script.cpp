@@ -35,6 +35,7 @@ VQ_REGISTER_COMPONENT(PLAYER_Script);
 namespace {
 
 constexpr float Turn_Ease_Per_Second = 15.0f;
+constexpr float Zoom_Ease_Per_Second = 5.0f;
 constexpr float Pitch_Limit = 60.0f;
 constexpr const char* HUD_Template = "Player_Control_UI";
 
@@ -70,6 +71,7 @@ void PLAYER_Script::Awake() {
     if (!Main_Camera_OJ && Main_Camera) Main_Camera_OJ = &Main_Camera->gameObject();
     if (!Char_Controller) Char_Controller = gameObject().GetComponent<vq::CharacterController>();
     if (!Camera_Effect_Script && Main_Camera_OJ) Camera_Effect_Script = Main_Camera_OJ->GetComponent<CAMERA_EFFECT_Script>();
+    if (Main_Camera) Main_Camera_FOV = Main_Camera->fieldOfView();
 
     for (vq::GameObject* object : Weapon_OJ) {
         if (!object) continue;
@@ -142,7 +144,7 @@ void PLAYER_Script::Player_Init(PLAYER_SCRIPT_DEL _Player_Script_Del) {
     else vq::log::Error("PLAYER_Script: the player carries no weapon " + std::to_string(Use_Weapon_Index));
 
     Shooting_State = SHOOTING_STATE::IDLE;
-    Shot_Button_Down_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
     Zoom_State = ZOOM_STATE::ZOOM_OUT_IDLE;
 
     Player_Max_HP = 100;
@@ -159,6 +161,8 @@ void PLAYER_Script::Player_Init(PLAYER_SCRIPT_DEL _Player_Script_Del) {
         weapon->Beginning_Bullet_Init(0);
         weapon->Reload_Init();
     }
+    vq::log::Info("PLAYER_Script: the stage starts with " + Weapon_Name() + ", magazine " + std::to_string(Magazine_Now_Bullet()) + " / " +
+                  std::to_string(Totoal_Bullet()));
 }
 
 void PLAYER_Script::Take_Weapon(WEAPON_Script& Weapon) {
@@ -167,6 +171,7 @@ void PLAYER_Script::Take_Weapon(WEAPON_Script& Weapon) {
     Weapon.Ani_Take_Out();
     if (Player_Control_Script) {
         Player_Control_Script->Zoom_In_Out_Button_View(Weapon.Weapon_Type == WEAPON_TYPE::SNIPER);
+        Player_Control_Script->Weapon_Button_View(Weapon.Weapon_Type);
         Player_Control_Script->Aim_Move_Distance_Target = Weapon.Aim_Move_Distance;
     }
     if (Main_Camera_OJ && Weapon.Gun_Camera) Main_Camera_OJ->transform().SetLocalPosition(Weapon.Gun_Camera->transform().localPosition());
@@ -232,6 +237,7 @@ void PLAYER_Script::Control_Operation() {
         if (DESKTOP_INPUT_Script* desktop = gameObject().GetComponent<DESKTOP_INPUT_Script>()) {
             const std::vector<vq::Touch>& extra = desktop->Virtual_Touches();
             touches.insert(touches.end(), extra.begin(), extra.end());
+            Char_Look_Turn(desktop->Look_Degrees());
         }
         Touch_Control(touches, move_input, angle_input);
     } else {
@@ -335,6 +341,13 @@ void PLAYER_Script::Char_Touch_Angle(vq::Vec3 Angle_Input) {
     transform().SetRotation(vq::Quat::Slerp(transform().rotation(), vq::Quat::Euler(target), t));
 }
 
+void PLAYER_Script::Char_Look_Turn(vq::Vec2 Degrees) {
+    if (Degrees.x == 0 && Degrees.y == 0) return;
+    vq::Vec3 euler = transform().eulerAngles();
+    float pitch = std::clamp(Signed_Angle(euler.x) - Degrees.y, -Pitch_Limit, Pitch_Limit);
+    transform().SetRotation(vq::Quat::Euler(pitch, euler.y + Degrees.x, 0));
+}
+
 void PLAYER_Script::Char_Ani_Move(bool Now_Moving_Check) {
     WEAPON_Script* weapon = Use_Weapon();
     if (!weapon) return;
@@ -348,6 +361,15 @@ void PLAYER_Script::Char_Ani_Move(bool Now_Moving_Check) {
 void PLAYER_Script::Gun_Camera_FOV_Operation() {
     WEAPON_Script* weapon = Use_Weapon();
     if (!weapon) return;
-    if (Zoom_State == ZOOM_STATE::ZOOM_OUT_IDLE || weapon->Animation_isPlaying("Zoom_Out")) weapon->Zoom_Out_FOV();
+    bool zoomed_out = Zoom_State == ZOOM_STATE::ZOOM_OUT_IDLE || weapon->Animation_isPlaying("Zoom_Out");
+    if (zoomed_out) weapon->Zoom_Out_FOV();
     else weapon->Zoom_In_FOV();
+    // The weapon's camera draws the weapon alone: the world's view narrows by the same ratio, and
+    // once the scope is up the weapon is not drawn over the crosshair.
+    if (Main_Camera && weapon->Gun_Camera_Zoom_Out_FOV > 0) {
+        float target = zoomed_out ? Main_Camera_FOV : Main_Camera_FOV * weapon->Gun_Camera_Zoom_In_FOV / weapon->Gun_Camera_Zoom_Out_FOV;
+        float t = std::clamp(vq::Time::deltaTime() * Zoom_Ease_Per_Second, 0.0f, 1.0f);
+        Main_Camera->SetFieldOfView(vq::Lerp(Main_Camera->fieldOfView(), target, t));
+    }
+    if (weapon->Gun_Camera) weapon->Gun_Camera->SetEnabled(zoomed_out || weapon->Animation_isPlaying("Zoom_In"));
 }

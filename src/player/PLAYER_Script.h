@@ -85,6 +85,9 @@ public:
     void Control_Operation();
     void Char_Touch_Move(vq::Vec3 Move_Input);
     void Char_Touch_Angle(vq::Vec3 Angle_Input);
+    /// Turns the body at once by the mouse's or the pad's look (degrees, x right, y up), the
+    /// pitch held within its limit.
+    void Char_Look_Turn(vq::Vec2 Degrees);
     void Char_Ani_Move(bool Now_Moving_Check);
     void Gun_Camera_FOV_Operation();
     void Auto_Shot_Operation();
@@ -141,6 +144,9 @@ public:
     SHOOTING_STATE Shooting_State = SHOOTING_STATE::IDLE;
     int Use_Weapon_Index = 10000;
     bool Shot_Button_Down_Check = false;
+    /// The fire button held by a hand (the HUD's button, the mouse, the pad's trigger): automatic
+    /// fire aims for itself but never lets a held button go.
+    bool Shot_Button_Hand_Check = false;
     bool Knife_Button_Down_Check = false;
     bool Grenade_Button_Down_Check = false;
     bool Zoom_Button_Down_Check = false;
@@ -183,6 +189,9 @@ public:
     std::optional<vq::PhysicsHit> Knife_RaycastHit;
 
 private:
+    /// The world's field of view when not zoomed, as the layout sets it.
+    float Main_Camera_FOV = 60;
+
     void Thumbs_And_Jump_Reset();
     void Touch_Control(const std::vector<vq::Touch>& Touches, vq::Vec3& Move_Input, vq::Vec3& Angle_Input);
     void Editor_Control(vq::Vec3& Move_Input, vq::Vec3& Angle_Input);

@@ -39,7 +39,7 @@ void PLAYER_Script::Send(PLAYER_SCRIPT_DEL_KIND Kind) const {
 
 // ---- Buttons ----
 
-void PLAYER_Script::Shot_Button_Event(bool Down_Check) { Shot_Button_Down_Check = Down_Check; }
+void PLAYER_Script::Shot_Button_Event(bool Down_Check) { Shot_Button_Down_Check = Shot_Button_Hand_Check = Down_Check; }
 
 void PLAYER_Script::Reload_Button_Event() {
     WEAPON_Script* weapon = Use_Weapon();
@@ -95,7 +95,7 @@ void PLAYER_Script::Weapon_Change_Init(int _Now_Weapon_Index) {
     Use_Weapon_Index = _Now_Weapon_Index;
     if (WEAPON_Script* weapon = Use_Weapon()) Take_Weapon(*weapon);
     else vq::log::Error("Weapon_Change_Init: the player carries no weapon " + std::to_string(_Now_Weapon_Index));
-    Shot_Button_Down_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check = Knife_Button_Down_Check = Grenade_Button_Down_Check = Zoom_Button_Down_Check = false;
     Zoom_State = ZOOM_STATE::ZOOM_OUT_IDLE;
     Shooting_State = SHOOTING_STATE::IDLE;
 }
@@ -139,7 +139,7 @@ void PLAYER_Script::Auto_Shot_Operation() {
         Auto_Shot_Delay_Time = std::max(0.0f, Auto_Shot_Delay_Time - vq::Time::deltaTime());
         return;
     }
-    Shot_Button_Down_Check = false;
+    Shot_Button_Down_Check = Shot_Button_Hand_Check;
     vq::Ray ray = Screen_Camera_Ray();
     std::optional<vq::PhysicsHit> hit = vq::Physics::Raycast(ray.origin, ray.direction, vq::kInfiniteDistance, Zombie_Raycast_Check_False_Layer);
     if (!hit) return;
@@ -177,6 +177,8 @@ void PLAYER_Script::Weapon_Shot_Operation() {
     case SHOOTING_STATE::SHOOTING:
         if (!Shot_Button_Down_Check || weapon->Magazine_NOW <= 0) {
             Shooting_State = SHOOTING_STATE::IDLE;
+            vq::log::Info("PLAYER_Script: firing stopped, magazine " + std::to_string(weapon->Magazine_NOW) + " / " +
+                          std::to_string(weapon->Totoal_Bullet));
             return;
         }
         if (weapon->Weapon_Shot_State == SHOT_STATE::SHOTTING) return;
@@ -403,6 +405,8 @@ void PLAYER_Script::Enemy_Damage_Num_Make(int Damage_Num, bool _Critical_Check, 
     if (!Main_Camera) return;
     vq::GameObject* panel = Link_Script::i().Template_Load(Player_Prefab, "Damage_Num_OJ");
     if (!panel) return;
+    // Behind the screens: a floating figure is no panel, and must not take the back key from them.
+    panel->transform().SetAsFirstSibling();
     if (DAMAGE_NUM_Script* figure = panel->GetComponent<DAMAGE_NUM_Script>())
         figure->Damage_Num_Init(Main_Camera->WorldToScreenPoint(Point), Damage_Num, _Critical_Check);
 }

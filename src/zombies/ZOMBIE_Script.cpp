@@ -24,6 +24,8 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
+#include "player/PLAYER_CONTROL_Script.h"
 #include "player/PLAYER_Script.h"
 #include "zombies/ANIMATOR_Script.h"
 #include "zombies/ENEMY_BULLET_Script.h"
@@ -207,7 +209,7 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             break;
         case ZOMBIE_MOVE_STATE::ATK_TRIGGER:
             if (Zombie_Atk_Type == ZOMBIE_ATK_TYPE::SHOTTING) Shotting_Bullet_Make();
-            else if (distance < reach && GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power);
+            else if (distance < reach && GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power, transform().position());
             Atk_Between_Now_Time = Atk_Between_MAX_Time;
             Zombie_Move_State = ZOMBIE_MOVE_STATE::ATK_WAIT;
             break;
@@ -288,7 +290,7 @@ void ZOMBIE_Script::Zombi_Hit_Operation(float Damage, bool Critical_Check, bool 
 }
 
 void ZOMBIE_Script::Bullet_Hit_Operation(vq::Vec3) {
-    if (GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power);
+    if (GamePlay_Script) GamePlay_Script->Player_HP_Minus(Power, transform().position());
 }
 
 void ZOMBIE_Script::Zombie_Stop_Init(bool Stop_Check) {
@@ -432,6 +434,15 @@ void ZOMBIE_Script::Arrow_UI_Operation() {
 
 void ZOMBIE_Script::Arrow_Ring_Place(float yaw) {
     if (!Arrow_UI_Img || &Arrow_UI_Img->gameObject() == Arrow_UI_OJ.Get()) return;
+    PLAYER_Script* player = Player_Script.Get();
+    if (player && player->Player_Control_Script) {
+        // Inside the screen's edge and clear of the HUD's buttons, which the HUD knows.
+        const vq::UiRect* rect = Arrow_UI_Img->gameObject().GetComponent<vq::UiRect>();
+        vq::Vec2 size = rect ? rect->sizeDelta() : vq::Vec2{60, 60};
+        vq::Vec2 at = player->Player_Control_Script->Arrow_Ring_Point(yaw, size);
+        Arrow_UI_Img->transform().SetLocalPosition({at.x, at.y, 0});
+        return;
+    }
     const float radians = yaw * vq::kDeg2Rad;
     Arrow_UI_Img->transform().SetLocalPosition(
         {Arrow_Ring_Radius.x * std::sin(radians), Arrow_Ring_Radius.y * std::cos(radians), 0});

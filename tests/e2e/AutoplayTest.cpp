@@ -77,6 +77,20 @@ TEST(Autoplay, ClearsTheFirstTenStagesQuitsAndTheNextStartResumes) {
     EXPECT_EQ(profile.Stored("User_Coin"), "1900");
 }
 
+TEST(Autoplay, WatchesARewardedAdvertisementThatWaitsForItsCloseButtonAndClosesIt) {
+    // As in a window: the advertisement stays on screen until its close button is pressed.
+    e2e::Profile profile("advertisement");
+    auto run = profile.Run({"--headless", "--autoplay", "--seed", "5", "--seconds", "300", "--set", "autoplay.goal_stage=1", "--set",
+                            "ads.autoclose=false", "--set", "ads.fill_rate=1", "--set", "ads.fill_delay_ms=0", "--set", "ads.rewarded_seconds=2"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.Says("press AD_View_Button")) << run.output;
+    EXPECT_EQ(run.Lines("[info] autoplay: closes the rewarded advertisement").size(), 1u) << run.output;
+    EXPECT_LT(At(run, "press AD_View_Button"), At(run, "autoplay: closes the rewarded advertisement"));
+    EXPECT_TRUE(run.Says("autoplay: goal reached")) << "the run went on after the advertisement";
+    EXPECT_LT(Frames_Run(run), 300 * 60);
+    EXPECT_EQ(profile.Stored("User_Coin"), "1600") << "the clear's 100 coins and the video's 15 times as many";
+}
+
 TEST(Autoplay, BuysTheWeaponItCanAffordAndTakesItIntoTheNextStage) {
     e2e::Profile profile("shop");
     ASSERT_EQ(profile.Run({"--headless", "--frames", "60"}).exitCode, 0);

@@ -1,6 +1,7 @@
 // One stage from its first frame to the move out: tutorial, ready count, damage, pause, weapon
 // change, the editor's clear key, game over, the interstitial check and the scene moves.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "gameplay/StageFixture.h"
 #include "menus/OPTION_UI_Script.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiText.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ protected:
         Frames(1);
         EXPECT_EQ(gameplay->GamePlay_State_Get(), ended);
         EXPECT_FALSE(ui->Weapon_Change_Panel_OJ->activeSelf());
+    }
+    /// The game-over screen's title and line as shown.
+    std::string Game_Over_Words() const {
+        auto words = [this](const char* path) {
+            vq::Transform* label = ui->GameOver_Panel_OJ->transform().Find(path);
+            return label ? label->gameObject().GetComponent<vq::UiText>()->text() : std::string("(none)");
+        };
+        return words("GameOver_Window/GameOver_Title") + " / " + words("GameOver_Window/GameOver_Subtitle");
     }
 };
 
@@ -87,6 +97,7 @@ TEST_F(Flow, DamageCountsOnlyInPlayTruncatedAndNeverBelowZero) {
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_OVER);
     EXPECT_TRUE(ui->GameOver_Panel_OJ->activeSelf());
     EXPECT_FALSE(player->Update_Check);
+    EXPECT_EQ(Game_Over_Words(), "Game Over / The zombies got you...");
 }
 
 TEST_F(Flow, TheNoDamageCheatHoldsOnlyInTheEditor) {
@@ -116,6 +127,7 @@ TEST_F(Flow, PauseFreezesThePlayerAndLeavingFromTheOptionsGoesThroughGameOver) {
     Frames(1);
     EXPECT_EQ(gameplay->GamePlay_State_Get(), GAME_STATE::GAME_OVER);
     EXPECT_TRUE(ui->GameOver_Panel_OJ->activeSelf());
+    EXPECT_EQ(Game_Over_Words(), "Stage Left / You left the stage before clearing it.") << "the same screen, saying the stage was left";
 }
 
 TEST_F(Flow, TheOptionsButtonOpensNothingOutsidePlay) {

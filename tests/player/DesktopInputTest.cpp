@@ -1,14 +1,19 @@
 // Keyboard, mouse and game controllers on a desktop: keys or the left stick walk, the mouse or
-// the right stick turns, buttons are pressed by name, and the mouse is captured only while playing.
+// the right stick turns the view at once, buttons are pressed by name, a click always fires, and
+// the mouse is captured only while the player can act.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/Link_Script.h"
+#include "data/USER_SAVE_DATA_Script.h"
 #include "platform/components/CharacterController.h"
 #include "platform/core/Settings.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/input/Input.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRect.h"
 #include "player/DESKTOP_INPUT_Script.h"
 #include "player/PlayerFixture.h"
 
@@ -19,6 +24,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         Start_Player();
+        Click();  // takes the mouse
     }
     void TearDown() override {
         vq::DesktopHost::SetMouseCaptured(false);
@@ -33,6 +39,19 @@ protected:
         Frames(1);
     }
     static void Axis(vq::PadAxis axis, float value) { vq::Input::PushPadAxis(0, axis, value); }
+    void Click() {
+        vq::Input::PushMouseButton(vq::MouseButton::Left, true);
+        Frames(1);
+        vq::Input::PushMouseButton(vq::MouseButton::Left, false);
+        Frames(1);
+    }
+    /// The mouse moved by `delta` pixels (y up) during one frame.
+    void Mouse(vq::Vec2 delta) {
+        vq::Input::PushMouseMove({640, 360}, delta);
+        Frames(1);
+    }
+    /// Degrees the view turns for a pixel of mouse travel: a screen width turns 500 x 0.7.
+    static float Per_Pixel() { return 500.0f * 0.7f / 1280.0f; }
 
     float Yaw() const { return Player->transform().eulerAngles().y; }
     float Pitch() const {
@@ -112,21 +131,19 @@ TEST_F(DesktopInputTest, RightStickHeldToASideKeepsTurning) {
         Axis(vq::PadAxis::RightX, c.lean);
         Frames(30);
         Axis(vq::PadAxis::RightX, 0);
-        Frames(30);  // the view catches up, the thumb lifts
-        EXPECT_NEAR(Turned(before, Yaw()), c.degrees, 1.0f) << "lean " << c.lean << " speed " << (c.turn_speed ? c.turn_speed : "default");
-        EXPECT_FALSE(Thumb(DESKTOP_INPUT_Script::Turn_Finger_ID));
+        Frames(30);
+        EXPECT_NEAR(Turned(before, Yaw()), c.degrees, 0.1f) << "lean " << c.lean << " speed " << (c.turn_speed ? c.turn_speed : "default");
         EXPECT_NEAR(Pitch(), 0, 0.1f);
     }
 }
 
 TEST_F(DesktopInputTest, RightStickLooksUpToTheLimitAndComesStraightBack) {
     Axis(vq::PadAxis::RightY, 1);
-    Frames(180);  // far more aim than the view can follow
-    float top = Pitch();
-    EXPECT_LT(top, -50) << "looks up";
+    Frames(180);  // far past the limit
+    EXPECT_NEAR(Pitch(), -60, 0.01f) << "looks up to the limit";
     Axis(vq::PadAxis::RightY, -1);
-    Frames(45);
-    EXPECT_GT(Pitch(), top + 40) << "comes down at once, with no aim past the limit to unwind first";
+    Frames(1);
+    EXPECT_NEAR(Pitch(), -60 + 120.0f / 60, 0.01f) << "comes down at once, with nothing past the limit to unwind first";
 }
 
 TEST_F(DesktopInputTest, RightTriggerFiresAlongsideTheMouseAndWithoutIt) {
@@ -221,15 +238,49 @@ TEST_F(DesktopInputTest, KeysWalkNobodyWhileAnOverlayHasThePointer) {
     EXPECT_GT(vq::Distance(Player->transform().position(), start), 1.0f) << "the keys walk again once it lets go";
 }
 
-TEST_F(DesktopInputTest, MouseMotionTurnsTheView) {
-    EXPECT_TRUE(vq::DesktopHost::mouseCaptured()) << "captured while playing";
-    for (int frame = 0; frame < 20; ++frame) {
-        vq::Input::PushMouseMove({640, 360}, {16, 0});
-        Frames(1);
+TEST_F(DesktopInputTest, TheViewFollowsTheMouseInTheSameFrame) {
+    struct Case {
+        vq::Vec2 pixels;
+        float yaw, pitch;  // the turn seen in the frame of the motion
+    };
+    for (const Case& c : {Case{{16, 0}, 16 * Per_Pixel(), 0}, Case{{-40, 0}, -40 * Per_Pixel(), 0}, Case{{0, 20}, 0, -20 * Per_Pixel()},
+                          Case{{0, -20}, 0, 20 * Per_Pixel()}}) {
+        float yaw = Yaw(), pitch = Pitch();
+        Mouse(c.pixels);
+        EXPECT_NEAR(Turned(yaw, Yaw()), c.yaw, 0.01f) << c.pixels.x << ", " << c.pixels.y;
+        EXPECT_NEAR(Pitch() - pitch, c.pitch, 0.01f) << c.pixels.x << ", " << c.pixels.y;
+        Frames(10);
+        EXPECT_NEAR(Turned(yaw, Yaw()), c.yaw, 0.01f) << "no easing after the motion";
     }
-    Frames(30);
-    // 320 pixels of a 1280-pixel screen at 500 degrees a width and sensitivity 0.7.
-    EXPECT_NEAR(Player->transform().eulerAngles().y, 87.5f, 1.0f);
+}
+
+TEST_F(DesktopInputTest, MouseLookComesDownFromThePitchLimitAtOnce) {
+    Mouse({0, 2000});  // far past the limit
+    EXPECT_NEAR(Pitch(), -60, 0.01f);
+    Mouse({0, 2000});
+    EXPECT_NEAR(Pitch(), -60, 0.01f);
+    Mouse({0, -16});
+    EXPECT_NEAR(Pitch(), -60 + 16 * Per_Pixel(), 0.01f) << "no overshoot to wind back first";
+    Mouse({0, -4000});
+    EXPECT_NEAR(Pitch(), 60, 0.01f);
+    Mouse({0, 16});
+    EXPECT_NEAR(Pitch(), 60 - 16 * Per_Pixel(), 0.01f);
+}
+
+TEST_F(DesktopInputTest, ALeftClickFiresWhateverTheAutomaticFireSetting) {
+    for (bool automatic : {true, false}) {
+        USER_SAVE_DATA_Script::i().Option_Auto_Shot = automatic;
+        Weapon().Magazine_NOW = Weapon().Magazine_MAX;
+        Frames(30);
+        int before = Weapon().Magazine_NOW;
+        vq::Input::PushMouseButton(vq::MouseButton::Left, true);
+        Frames(3);
+        EXPECT_TRUE(Player->Shot_Button_Down_Check) << "automatic " << automatic;
+        EXPECT_LT(Weapon().Magazine_NOW, before) << "nothing under the crosshair, automatic " << automatic;
+        vq::Input::PushMouseButton(vq::MouseButton::Left, false);
+        Frames(2);
+        EXPECT_FALSE(Player->Shot_Button_Down_Check) << "automatic " << automatic;
+    }
 }
 
 TEST_F(DesktopInputTest, KeysPressTheHudButtonsByName) {
@@ -276,18 +327,54 @@ TEST_F(DesktopInputTest, PadButtonsComeFromTheSettings) {
     EXPECT_NE(Player->Shooting_State, SHOOTING_STATE::IDLE);
 }
 
-TEST_F(DesktopInputTest, EscapeAndStoppedPlayFreeTheMouse) {
+TEST_F(DesktopInputTest, TheMouseIsFreeWheneverThePlayerCannotActAndAClickTakesItBack) {
     ASSERT_TRUE(vq::DesktopHost::mouseCaptured());
-    Key(vq::Key::Escape, true);
-    EXPECT_FALSE(vq::DesktopHost::mouseCaptured());
-    Key(vq::Key::Escape, false);
-    vq::Input::PushMouseButton(vq::MouseButton::Left, true);
-    Frames(1);
-    EXPECT_TRUE(vq::DesktopHost::mouseCaptured()) << "a click takes it back";
-    EXPECT_FALSE(Player->Shot_Button_Down_Check) << "the click that captures does not fire";
-    Player->Update_Check = false;  // the gameplay controller paused
-    Frames(1);
-    EXPECT_FALSE(vq::DesktopHost::mouseCaptured());
+    vq::GameObject* canvas = Hud().transform().parent() ? &Hud().transform().parent()->gameObject() : nullptr;
+    ASSERT_NE(canvas, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> open, close;
+    };
+    vq::GameObject* dialog = nullptr;
+    const Case cases[] = {
+        {"Escape", [this] { Key(vq::Key::Escape, true); }, [this] { Key(vq::Key::Escape, false); }},
+        {"the player stopped", [this] { Player->Update_Check = false; }, [this] { Player->Update_Check = true; }},
+        {"a dialog over the stage",
+         [&] {
+             dialog = vq::World::Main().CreateObject("Dialog", &canvas->transform());
+             dialog->AddComponent<vq::UiRect>();
+             dialog->AddComponent<vq::UiImage>();  // takes every touch
+         },
+         [&] { vq::World::Main().Destroy(dialog); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Frames(1);
+        EXPECT_FALSE(vq::DesktopHost::mouseCaptured()) << c.what;
+        float yaw = Yaw();
+        Mouse({50, 0});
+        EXPECT_NEAR(Turned(yaw, Yaw()), 0, 0.01f) << "a free mouse does not look, " << c.what;
+        c.close();
+        Frames(2);
+        EXPECT_FALSE(vq::DesktopHost::mouseCaptured()) << "still free until a click, " << c.what;
+        int magazine = Weapon().Magazine_NOW;
+        vq::Input::PushMouseButton(vq::MouseButton::Left, true);
+        Frames(5);
+        EXPECT_TRUE(vq::DesktopHost::mouseCaptured()) << "a click takes it back, " << c.what;
+        EXPECT_FALSE(Player->Shot_Button_Down_Check) << "the click that captures does not fire, " << c.what;
+        EXPECT_EQ(Weapon().Magazine_NOW, magazine) << c.what;
+        vq::Input::PushMouseButton(vq::MouseButton::Left, false);
+        Frames(1);
+    }
+}
+
+TEST_F(DesktopInputTest, PanelsThatLetTouchesThroughLeaveTheMouseCaptured) {
+    vq::GameObject* canvas = &Hud().transform().parent()->gameObject();
+    vq::GameObject* figure = vq::World::Main().CreateObject("Damage_Figure", &canvas->transform());
+    figure->AddComponent<vq::UiRect>();
+    figure->AddComponent<vq::UiImage>()->SetRaycastTarget(false);
+    Frames(2);
+    EXPECT_TRUE(vq::DesktopHost::mouseCaptured());
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // shake and the floating damage figures.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/Button_Script.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 #include "player/CAMERA_EFFECT_Script.h"
@@ -27,6 +32,94 @@ TEST_F(FeedbackTest, CountersShowTheWeaponInHandAndTheItems) {
     EXPECT_EQ(Hud().Bullet_Text->text(), "7 / 120");
     EXPECT_EQ(Hud().HP_Item_Count_Text->text(), "x3");
     EXPECT_EQ(Hud().Grenade_Item_Count_Text->text(), "x" + std::to_string(Player->Grenade_Item_Count));
+}
+
+TEST_F(FeedbackTest, TheWeaponButtonShowsTheWeaponHeld) {
+    struct Case {
+        int weapon;
+        const char* picture;
+    };
+    vq::UiImage* icon = Hud().transform().Find("Weapon_Change_Button/Weapon_Change_Button_Icon")->gameObject().GetComponent<vq::UiImage>();
+    for (const Case& c : {Case{10003, "weapon_SUB_MACHINE_GUN"}, Case{10013, "weapon_SNIPER"}, Case{10007, "weapon_SHOTGUN"},
+                          Case{10015, "weapon_ROCKET_LAUNCHER"}, Case{10000, "weapon_HAND_GUN"}}) {
+        Player->Weapon_Change_Init(c.weapon);
+        EXPECT_EQ(icon->sprite(), c.picture) << c.weapon;
+        EXPECT_EQ(icon->atlas(), "100_Image/GamePlay");
+    }
+}
+
+TEST_F(FeedbackTest, WhileKeysOrAPadPlayTheThumbsHideAndKeyCapsNameTheKeys) {
+    auto cap = [this](const char* path) {
+        return Hud().Key_Hints_OJ->transform().Find(path)->gameObject().GetComponent<vq::UiText>()->text();
+    };
+    Frames(1);
+    EXPECT_TRUE(Hud().Thumbs_OJ->activeSelf()) << "a touch screen's thumbs to begin with";
+    EXPECT_FALSE(Hud().Key_Hints_OJ->activeSelf());
+    struct Case {
+        const char* what;
+        std::function<void()> use;
+        const char *reload, *grenade, *auto_fire, *weapon;
+    };
+    const Case cases[] = {
+        {"keys", [] { vq::Input::PushKey(vq::Key::W, true); }, "R", "G", "T", "Q"},
+        {"the pad", [] { vq::Input::PushPadButton(0, vq::PadButton::South, true); }, "X", "RB", "D\u2191", "Y"},
+        {"the mouse", [] { vq::Input::PushMouseMove({10, 10}, {3, 0}); }, "R", "G", "T", "Q"},
+    };
+    for (const Case& c : cases) {
+        c.use();
+        Frames(1);
+        EXPECT_FALSE(Hud().Thumbs_OJ->activeSelf()) << c.what;
+        EXPECT_TRUE(Hud().Key_Hints_OJ->activeSelf()) << c.what;
+        EXPECT_EQ(cap("Reload_Key/Key_Cap/Key_Text"), c.reload) << c.what;
+        EXPECT_EQ(cap("Grenade_Key/Key_Cap/Key_Text"), c.grenade) << c.what;
+        EXPECT_EQ(cap("Auto_Key/Key_Cap/Key_Text"), c.auto_fire) << c.what;
+        EXPECT_EQ(cap("Weapon_Key/Key_Text"), c.weapon) << c.what;
+        EXPECT_EQ(cap("Health_Key/Chip_Count"), "x3") << "the counts stay in sight, " << c.what;
+        EXPECT_TRUE(Hud().Shot_Button_OJ->activeSelf() != USER_SAVE_DATA_Script::i().Option_Auto_Shot) << "the logic's own choice is kept";
+        vq::Input::PushTouch(1, vq::TouchPhase::Began, {900, 300});
+        Frames(1);
+        EXPECT_TRUE(Hud().Thumbs_OJ->activeSelf()) << "a touch brings the thumbs back after " << c.what;
+        EXPECT_FALSE(Hud().Key_Hints_OJ->activeSelf());
+        vq::Input::PushTouch(1, vq::TouchPhase::Ended, {900, 300});
+        vq::Input::PushKey(vq::Key::W, false);
+        vq::Input::PushPadButton(0, vq::PadButton::South, false);
+        Frames(1);
+    }
+}
+
+TEST_F(FeedbackTest, OffScreenArrowsSitInsideTheEdgeAndClearOfTheButtons) {
+    const vq::Vec2 size{60, 60};
+    for (bool keys : {false, true}) {
+        vq::Input::SetDeviceInUse(keys ? vq::InputDevice::KeysAndMouse : vq::InputDevice::Touch);
+        Frames(2);
+        std::vector<vq::ScreenRect> buttons;
+        for (Button_Script* button : Hud().gameObject().GetComponentsInChildren<Button_Script>())
+            if (button->gameObject().activeInHierarchy()) buttons.push_back(vq::UiLayout::ScreenRectOf(button->gameObject()));
+        if (keys) {
+            EXPECT_EQ(buttons.size(), 1u) << "only the weapon button stays with the keys";
+        }
+        for (float yaw = 0; yaw < 360; yaw += 10) {
+            vq::Vec2 at = Hud().Arrow_Ring_Point(yaw, size);
+            vq::ScreenRect box{640 + at.x - 30, 360 + at.y - 30, 60, 60};
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= 1280 && box.y + box.height <= 720) << "yaw " << yaw;
+            for (const vq::ScreenRect& b : buttons)
+                EXPECT_FALSE(box.x < b.x + b.width && b.x < box.x + box.width && box.y < b.y + b.height && b.y < box.y + box.height)
+                    << "yaw " << yaw << " lies on a button";
+            // It points the right way round: ahead is up, to the right is right.
+            if (std::fmod(yaw, 90.0f) == 0 && yaw > 0) {
+                EXPECT_GT(yaw == 90 ? at.x : yaw == 180 ? -at.y : -at.x, 100) << "yaw " << yaw;
+            }
+        }
+        EXPECT_GT(Hud().Arrow_Ring_Point(0, size).y, 250) << "straight ahead sits near the top edge";
+    }
+}
+
+TEST_F(FeedbackTest, DamageFiguresFloatBehindTheScreensAndLeaveThemTheBackKey) {
+    Player->Enemy_Damage_Num_Make(12, false, {0, 1, 5});
+    vq::GameObject* figure = vq::World::Main().Find("Damage_Num_OJ");
+    ASSERT_NE(figure, nullptr);
+    ASSERT_EQ(figure->transform().parent(), Hud().transform().parent());
+    EXPECT_LT(figure->transform().GetSiblingIndex(), Hud().transform().GetSiblingIndex());
 }
 
 TEST_F(FeedbackTest, EachShotOpensTheCrosshairWhichClosesAgain) {
@@ -99,6 +192,31 @@ TEST_F(FeedbackTest, TheDamageFlashShowsForAMomentAndShakesTheView) {
     Frames(15);
     EXPECT_FALSE(Hud().Damage_Effect_OJ->activeSelf());
     EXPECT_FALSE(Player->Camera_Effect_Script->Shaking());
+}
+
+TEST_F(FeedbackTest, AMarkerAroundTheCrosshairPointsWhereTheBlowCameFromAndFades) {
+    struct Case {
+        vq::Vec3 from;  // the player stands at the origin looking along +z
+        float x, y, turn;
+    };
+    vq::UiImage* marker = Hud().Damage_Direction_Img;
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->gameObject().activeSelf());
+    const float r = PLAYER_CONTROL_Script::Damage_Direction_Radius;
+    for (const Case& c : {Case{{0, 1, 5}, 0, r, 0}, Case{{4, 1, 0}, r, 0, -90}, Case{{-4, 1, 0}, -r, 0, 90}, Case{{0, 1, -3}, 0, -r, 180}}) {
+        Hud().Damage_Direction_View(c.from);
+        EXPECT_TRUE(marker->gameObject().activeSelf());
+        vq::Vec3 at = marker->transform().localPosition();
+        EXPECT_NEAR(at.x, c.x, 0.5f) << c.from.x << ", " << c.from.z;
+        EXPECT_NEAR(at.y, c.y, 0.5f) << c.from.x << ", " << c.from.z;
+        float turn = marker->transform().localEulerAngles().z;
+        float d = std::fmod(turn - c.turn + 720.0f, 360.0f);
+        EXPECT_TRUE(d < 0.5f || d > 359.5f) << "turned " << turn << " for " << c.from.x << ", " << c.from.z;
+    }
+    Frames(30);
+    EXPECT_GT(marker->color().a, 0.5f);
+    Frames(30);
+    EXPECT_FALSE(marker->gameObject().activeSelf()) << "gone within a second";
 }
 
 TEST_F(FeedbackTest, ANewShakeReplacesTheOldAndTheCameraReturnsExactlyToRest) {

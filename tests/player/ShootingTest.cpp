@@ -347,19 +347,29 @@ TEST_F(ShootingTest, ChangingWeaponsKeepsAmmunitionAndClearsTheButtons) {
     EXPECT_EQ(Weapon().Magazine_NOW, 2);
 }
 
-TEST_F(ShootingTest, TheZoomButtonTogglesTheScopeAndTheViewEasesIn) {
-    Start_Player(10013);
-    Player->Zoom_In_Out_Button_Event();
-    Frames(2);
-    EXPECT_EQ(Player->Zoom_State, ZOOM_STATE::ZOOM_IN_IDLE);
-    EXPECT_EQ(Player->Shooting_State, SHOOTING_STATE::ZOOM_IN_OK);
-    Frames(90);
-    EXPECT_EQ(Player->Shooting_State, SHOOTING_STATE::IDLE);
-    EXPECT_NEAR(Weapon().Gun_Camera->fieldOfView(), Weapon().Gun_Camera_Zoom_In_FOV, 0.5f);
-    Player->Zoom_In_Out_Button_Event();
-    Frames(90);
-    EXPECT_EQ(Player->Zoom_State, ZOOM_STATE::ZOOM_OUT_IDLE);
-    EXPECT_NEAR(Weapon().Gun_Camera->fieldOfView(), Weapon().Gun_Camera_Zoom_Out_FOV, 0.5f);
+TEST_F(ShootingTest, TheZoomNarrowsTheWorldsViewAndTheScopedWeaponLeavesTheCrosshairClear) {
+    for (int sniper : {10010, 10013, 10016}) {
+        Start_Player(sniper);
+        const float world = Player->Main_Camera->fieldOfView();
+        Player->Zoom_In_Out_Button_Event();
+        Frames(2);
+        EXPECT_EQ(Player->Zoom_State, ZOOM_STATE::ZOOM_IN_IDLE) << sniper;
+        EXPECT_EQ(Player->Shooting_State, SHOOTING_STATE::ZOOM_IN_OK) << sniper;
+        Frames(90);
+        EXPECT_EQ(Player->Shooting_State, SHOOTING_STATE::IDLE) << sniper;
+        EXPECT_NEAR(Weapon().Gun_Camera->fieldOfView(), Weapon().Gun_Camera_Zoom_In_FOV, 0.5f) << sniper;
+        EXPECT_NEAR(Player->Main_Camera->fieldOfView(), world * Weapon().Gun_Camera_Zoom_In_FOV / Weapon().Gun_Camera_Zoom_Out_FOV, 0.5f)
+            << "the world is magnified, " << sniper;
+        EXPECT_FALSE(Weapon().Gun_Camera->enabled()) << "the weapon is not drawn over the crosshair, " << sniper;
+        Player->Zoom_In_Out_Button_Event();
+        Frames(90);
+        EXPECT_EQ(Player->Zoom_State, ZOOM_STATE::ZOOM_OUT_IDLE) << sniper;
+        EXPECT_NEAR(Weapon().Gun_Camera->fieldOfView(), Weapon().Gun_Camera_Zoom_Out_FOV, 0.5f) << sniper;
+        EXPECT_NEAR(Player->Main_Camera->fieldOfView(), world, 0.5f) << sniper;
+        EXPECT_TRUE(Weapon().Gun_Camera->enabled()) << sniper;
+        vq::World::Main().Destroy(&Player->gameObject());
+        Frames(2);
+    }
 }
 
 }  // namespace

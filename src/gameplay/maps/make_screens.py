@@ -133,7 +133,8 @@ def result():
 def game_over():
     return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, 0.6], radius=0, active=False, children=[
         box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
-            label("GameOver_Title", rect((0.5, 1), (0.5, 1), (520, 90), (0, -80)), 64, RED, 20134),
+            label("GameOver_Title", rect((0.5, 1), (0.5, 1), (520, 90), (0, -70)), 64, RED, 20134),
+            label("GameOver_Subtitle", rect((0.5, 1), (0.5, 1), (520, 40), (0, -140)), 24, WHITE, 21097),
             button("GO_MainMenu_Button", (-120, 70), (200, 70), GREY, 20110, anchor=(0.5, 0), font=26),
             button("GO_Retry_Button", (120, 70), (200, 70), GREEN, 20137, anchor=(0.5, 0), text_color=[0.05, 0.1, 0.02, 1], font=26)])])
 

@@ -119,6 +119,8 @@ struct DesktopHost::Impl {
 DesktopHost::DesktopHost(Window& window) : impl_(std::make_unique<Impl>(window)) {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Screen::Set(window.Width(), window.Height(), Screen::dpi());
+    // A desktop window is played with keyboard and mouse until a touch says otherwise.
+    Input::SetDeviceInUse(InputDevice::KeysAndMouse);
 }
 
 DesktopHost::~DesktopHost() {
@@ -145,6 +147,7 @@ bool DesktopHost::PumpEvents() {
                 if (!e.key.repeat) Input::PushKey(KeyFromScancode(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touches
                 Input::PushMouseMove(impl_->FromTop(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                                      {static_cast<float>(e.motion.xrel), static_cast<float>(-e.motion.yrel)});
                 break;

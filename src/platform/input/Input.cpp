@@ -51,6 +51,7 @@ struct State {
     std::array<bool, kButtons> hiddenButtons{};
     std::vector<Touch> visibleTouches;        // the touches that are not hidden
     std::function<void(const InputEvent&)> tap;
+    InputDevice device = InputDevice::Touch;
 };
 
 State& S() {
@@ -140,6 +141,22 @@ void ApplyPad(State& s, const Event& e) {
         s.pads[e.pad].axes[static_cast<std::size_t>(e.code)] = e.amount;
     }
     CombinePads(s);
+}
+
+/// The device an event shows to be in use, if it shows one.
+std::optional<InputDevice> DeviceOf(const Event& e) {
+    switch (e.kind) {
+        case Event::KeyEv:
+            if (!e.down || static_cast<Key>(e.code) == Key::Escape) return std::nullopt;
+            return InputDevice::KeysAndMouse;
+        case Event::ButtonEv: return e.down ? std::optional(InputDevice::KeysAndMouse) : std::nullopt;
+        case Event::Move: return e.delta.x != 0 || e.delta.y != 0 ? std::optional(InputDevice::KeysAndMouse) : std::nullopt;
+        case Event::Wheel: return InputDevice::KeysAndMouse;
+        case Event::TouchEv: return InputDevice::Touch;
+        case Event::PadButtonEv: return e.down ? std::optional(InputDevice::Pad) : std::nullopt;
+        case Event::PadAxisEv: return std::abs(e.amount) > Input::kPadDeadZone ? std::optional(InputDevice::Pad) : std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void ApplyTouch(State& s, const Event& e) {
@@ -339,6 +356,7 @@ void Input::BeginFrame() {
     for (const Event& e : events) {
         if (s.tap) s.tap(e);
         auto i = static_cast<std::size_t>(e.code);
+        if (std::optional<InputDevice> used = DeviceOf(e)) s.device = *used;
         switch (e.kind) {
             case Event::KeyEv:
                 if (e.down && !s.held[i]) s.down[i] = true;
@@ -370,5 +388,9 @@ void Input::BeginFrame() {
 void Input::SetTap(std::function<void(const InputEvent&)> tap) { S().tap = std::move(tap); }
 
 void Input::Reset() { S() = State{}; }
+
+InputDevice Input::deviceInUse() { return S().device; }
+
+void Input::SetDeviceInUse(InputDevice device) { S().device = device; }
 
 }  // namespace vq

@@ -57,6 +57,10 @@ const char* PadButtonName(PadButton button);
 std::optional<PadAxis> PadAxisFromName(std::string_view name);
 const char* PadAxisName(PadAxis axis);
 
+/// What the player's hands are on: the last device that did something (the back key aside, which
+/// phones have too). Screens choose their buttons and texts by it.
+enum class InputDevice { Touch, KeysAndMouse, Pad };
+
 /// The parts of the input an overlay can take from the rest of the game.
 enum class InputClaim {
     Pointer,  ///< touches, mouse buttons, mouse motion and wheel, and so the interface's pointer events
@@ -94,6 +98,10 @@ public:
     /// The phone's back key: Escape, or Start or Back on a game controller.
     static bool backKeyDown();
     static bool quitRequested();
+    /// The device in use: Touch until something else is used (a window starts it at
+    /// KeysAndMouse); a touch, a key or the mouse, a pad's button or a leaning stick switch it.
+    static InputDevice deviceInUse();
+    static void SetDeviceInUse(InputDevice device);
 
     /// Game controllers read as one pad: a button is held while any pad holds it, a stick reads
     /// the pad that pushes it furthest, a trigger the pad that pulls it furthest.
