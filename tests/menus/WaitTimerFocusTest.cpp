@@ -77,7 +77,8 @@ TEST_F(WaitTimerFocus, ASavedEndChangedWhileAwayIsReadWhenTheGameComesBack) {
         EXPECT_GT(timer.left().TotalMinutes(), 59.0) << "not read again while away";
         Focus(true);
         EXPECT_GT(timer.left().TotalMinutes(), 9.0);
-        EXPECT_LE(timer.left().TotalMinutes(), 10.0);
+        // The wall clock counts in ticks, the boot clock in milliseconds: a second's slack.
+        EXPECT_LE(timer.left().TotalSeconds(), 10 * 60 + 1.0);
     }
 }
 
