@@ -1,6 +1,7 @@
-// A desktop player's first minute in a real window: the game opens on the X server the tests run
-// under (SDL's X11 driver) with a fresh profile and is played with X input events sent through
-// xdotool (XTEST), as a mouse and keyboard would send them. It clicks through the tutorial, fires
+// A desktop player's first minute in a real window: the game opens on an X server of the test's
+// own (Xvfb; SDL's X11 driver) with a fresh profile and is played with X input events sent
+// through xdotool (XTEST), as a mouse and keyboard would send them. The server is its own because
+// keys go to the window under the pointer, and other tests' windows on a shared server cover it. It clicks through the tutorial, fires
 // with a left click, opens the pause dialog and clicks its buttons; the game's log and saved
 // options tell what happened.
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -75,6 +77,46 @@ struct Template_Layout {
         return std::pair<int, int>{static_cast<int>(box->x + box->w / 2), static_cast<int>(Height - (box->y + box->h / 2))};
     }
     vq::Json root;
+};
+
+/// An X server for this test alone, the process's DISPLAY while it lives.
+class Private_Display {
+public:
+    Private_Display() {
+        for (int n = 700; n < 800 && pid_ <= 0; ++n) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
+                std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                continue;
+            name_ = ":" + std::to_string(n);
+            std::vector<std::string> args{"Xvfb", name_, "-screen", "0", std::to_string(Width) + "x" + std::to_string(Height) + "x24",
+                                          "-nolisten", "tcp"};
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t quiet;
+            ::posix_spawn_file_actions_init(&quiet);
+            ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+            ::posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+            if (::posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ) != 0) pid_ = -1;
+            ::posix_spawn_file_actions_destroy(&quiet);
+        }
+        auto socket = "/tmp/.X11-unix/X" + name_.substr(1);
+        for (int wait = 0; pid_ > 0 && wait < 100 && !std::filesystem::exists(socket); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (pid_ > 0 && std::filesystem::exists(socket)) ::setenv("DISPLAY", name_.c_str(), 1);
+        else name_.clear();
+    }
+    ~Private_Display() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    bool Started() const { return !name_.empty(); }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
 };
 
 /// The game in a window of its own, its log read as it grows.
@@ -178,8 +220,10 @@ private:
 };
 
 TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAndWorksThePauseDialog) {
-    if (!std::getenv("DISPLAY") || std::system("command -v xdotool >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "needs an X display and xdotool";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0 || std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    Private_Display display;
+    ASSERT_TRUE(display.Started()) << "Xvfb would not start";
     e2e::Profile profile("desktop-window");
     Window_Game game(profile);
     ASSERT_TRUE(game.Started());
