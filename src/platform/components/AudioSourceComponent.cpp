@@ -15,9 +15,10 @@ namespace {
 
 const bool kRegistered = ComponentRegistry::Register("AudioSource", [] { return std::make_unique<AudioSourceComponent>(); });
 
+// Never destroyed: the world's objects, and their sources, may outlive the other statics at exit.
 std::vector<AudioSourceComponent*>& All() {
-    static std::vector<AudioSourceComponent*> all;
-    return all;
+    static auto* all = new std::vector<AudioSourceComponent*>;
+    return *all;
 }
 
 }  // namespace

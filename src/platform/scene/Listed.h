@@ -28,9 +28,10 @@ protected:
     }
 
 private:
+    // Never destroyed: the world frees its objects at exit, possibly after the other statics.
     static std::vector<Listed*>& List() {
-        static std::vector<Listed*> list;
-        return list;
+        static auto* list = new std::vector<Listed*>;
+        return *list;
     }
 };
 

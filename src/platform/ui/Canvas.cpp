@@ -8,9 +8,10 @@
 
 namespace vq {
 
+// Never destroyed: the world frees its canvases at exit, possibly after the other statics.
 std::vector<Canvas*>& Canvas::Registry() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Canvas*>;
+    return *canvases;
 }
 
 const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
