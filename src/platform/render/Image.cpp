@@ -14,6 +14,29 @@
 namespace vq {
 namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+/// The largest side of a picture the game takes; content is made at 1024 at most.
+constexpr int kMaxSide = 8192;
+
+/// Why the bytes are not a picture the decoder may be handed, or empty. The PNG decoder grows
+/// its buffer by the lengths the chunks claim, so a chunk claiming more than the file holds
+/// (a hostile or cut file) would have it ask for gigabytes.
+std::string Refusal(const std::string& bytes) {
+    static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) {
+        auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+        for (std::size_t pos = 8; pos + 12 <= bytes.size();) {
+            std::uint64_t length = at(pos) << 24 | at(pos + 1) << 16 | at(pos + 2) << 8 | at(pos + 3);
+            if (length > bytes.size() - pos - 12) return "a chunk is longer than the file";
+            pos += 12 + static_cast<std::size_t>(length);
+        }
+    }
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > kMaxSide || h > kMaxSide))
+        return "it is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(kMaxSide) + " a side";
+    return "";
+}
 }  // namespace
 
 Image Image::Filled(int width, int height, Color color) {
@@ -24,6 +47,10 @@ Image Image::Filled(int width, int height, Color color) {
 }
 
 std::optional<Image> Image::Decode(const std::string& bytes, const std::string& nameForLog) {
+    if (std::string why = Refusal(bytes); !why.empty()) {
+        log::Error("image " + nameForLog + " cannot be decoded: " + why);
+        return std::nullopt;
+    }
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                           static_cast<int>(bytes.size()), &w, &h, &channels, 4);
