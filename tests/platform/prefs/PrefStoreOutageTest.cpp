@@ -17,17 +17,11 @@
 #include "platform/prefs/ScratchFolder.h"
 
 using namespace vq;
+using test::DamagedFiles;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-int DamagedFiles(const std::string& folder) {
-    int n = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) ++n;
-    return n;
-}
 
 void Sql(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;

@@ -14,16 +14,10 @@
 #include "platform/prefs/ScratchFolder.h"
 
 using namespace vq;
+using test::DamagedFiles;
 namespace fs = std::filesystem;
 
 namespace {
-
-int DamagedFiles(const std::string& folder) {
-    int n = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) ++n;
-    return n;
-}
 
 // Ends the process at once, with no destructor run, as a crash would.
 [[noreturn]] void Crash() { _exit(0); }

@@ -1,5 +1,6 @@
 #pragma once
-// Test helpers: a fresh folder removed at the end, and a record of what was logged.
+// Test helpers: a fresh folder removed at the end, the damaged stores moved aside in it, and a
+// record of what was logged.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,6 +29,14 @@ public:
 private:
     std::string path_;
 };
+
+/// How many damaged stores were moved aside in `folder` ("prefs.db.damaged-<time>").
+inline int DamagedFiles(const std::string& folder) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) ++n;
+    return n;
+}
 
 class LogRecord {
 public:
