@@ -44,7 +44,7 @@ TimeSpan REAL_TIME_Script::Start_Range_TimeSpan(const std::string& _Time_Key) {
     if (packed == 0) return {};
     std::int64_t saved = Load_LONG_Data(_Time_Key + "_Elapsed_Real_Time");
     std::int64_t current = ElapsedRealTime();
-    if (saved >= current) return {};  // the device restarted since
+    if (saved > current) return {};  // the device restarted since (the same millisecond is no restart)
     auto start = DateTime::FromBinary(packed);
     std::optional<DateTime> passed;
     if (start) passed = start->AddSeconds(static_cast<float>(current - saved) * 0.001f);
