@@ -7,6 +7,13 @@ set(VQ_APP_ID com.vantorquill.zombieshooter)
 set(VQ_DIST ${CMAKE_SOURCE_DIR}/dist/linux)
 
 install(TARGETS vantorquill RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(VQ_SHARED)
+  # A build of shared libraries carries them in the program's own library folder.
+  set(VQ_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/vantorquill)
+  install(TARGETS vq_platform vq_game LIBRARY DESTINATION ${VQ_PRIVATE_LIBDIR})
+  set_target_properties(vantorquill PROPERTIES INSTALL_RPATH "$ORIGIN/../${VQ_PRIVATE_LIBDIR}")
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${VQ_PRIVATE_LIBDIR})
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorquill/assets
         PATTERN "*.py" EXCLUDE PATTERN "INDEX.md" EXCLUDE)
 install(DIRECTORY ${VQ_GENERATED_ASSETS}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantorquill/generated-assets
