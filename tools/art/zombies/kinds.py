@@ -6,7 +6,7 @@ import os
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "assets", "5_Zombie"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "zombie_templates"))
 import make_zombies  # noqa: E402  (the templates' proportions and clip choices)
 
 # Colours are linear albedo. Skins: desaturated greens, greys, bruised purples.

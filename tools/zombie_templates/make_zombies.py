@@ -3,12 +3,12 @@
 
 Every kind is the same jointed body (hips, chest, head, two arms, two legs) in its own
 proportions and colours; the clips only turn the joints, so one clip serves every build.
-Run from anywhere: python3 assets/5_Zombie/make_zombies.py
+Run from anywhere: python3 tools/zombie_templates/make_zombies.py
 """
 import json
 import os
 
-ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 
 HIPS = "Hips"
 CHEST = "Hips/Chest"

@@ -5,7 +5,7 @@ import json
 import math
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
 HALF = 20.0           # the arena is 40 x 40 m
 PLAYER_START = [0, 1, -12]   # the player stands with its body centre 1 m up

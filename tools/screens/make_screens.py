@@ -5,7 +5,7 @@ laid out at 1280 x 720 reference units. Run it after changing the layout and com
 import json
 import os
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "1_GamePlay_Prefab", "GamePlay_UI.json")
 
 PANEL = [0, 0, 0, 0.7]
