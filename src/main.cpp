@@ -1,4 +1,5 @@
 // Vantorquill: parses the command line, sets up the engine and runs the game.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -83,12 +84,13 @@ int main(int argc, char** argv) {
     }
 
     // The shipped settings name the store, the services and the stage table's key: the game
-    // cannot run without them.
-    if (!vq::settings::Load("")) return 1;
-    for (const auto& [name, value] : options.settings) vq::settings::Set(name, value);
-    if (options.headless && !vq::settings::Has("os.open_url_log_only")) vq::settings::Set("os.open_url_log_only", "true");
+    // cannot run without them. The profile's own settings (what the options chose) come over
+    // them, and the command line over both.
     if (!options.profileDir.empty()) vq::profile::SetFolder(options.profileDir);
     std::string profile = vq::profile::Folder();
+    if (!vq::settings::Load(profile + "/settings.json")) return 1;
+    for (const auto& [name, value] : options.settings) vq::settings::Set(name, value);
+    if (options.headless && !vq::settings::Has("os.open_url_log_only")) vq::settings::Set("os.open_url_log_only", "true");
     if (options.command.empty()) vq::runlog::Start(profile);
     else vq::log::SetFile(profile + "/vantorquill.log");
     vq::log::Info("content from " + vq::resources::AssetsRoot() + " and " + vq::resources::GeneratedRoot());
@@ -114,9 +116,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<vq::Window> window;
     if (!options.headless) {
         vq::WindowSettings ws;
-        ws.width = options.width;
-        ws.height = options.height;
-        ws.fullscreen = options.fullscreen;
+        ws.width = options.widthGiven ? options.width : std::clamp(vq::settings::GetInt("display.width", options.width), 64, 16384);
+        ws.height = options.heightGiven ? options.height : std::clamp(vq::settings::GetInt("display.height", options.height), 64, 16384);
+        ws.fullscreen = options.fullscreen.value_or(vq::settings::GetBool("display.fullscreen", false));
         ws.vsync = vq::settings::GetBool("display.vsync", true);
         window = vq::Window::Create(ws, error);
         if (!window) {

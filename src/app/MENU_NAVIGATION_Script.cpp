@@ -168,6 +168,7 @@ void MENU_NAVIGATION_Script::Aim_Focus(const std::vector<vq::UiNode>& nodes) {
 void MENU_NAVIGATION_Script::Update() {
     float dt = vq::Time::unscaledDeltaTime();
     Back_Key_Release();  // the back key pressed for B last frame is let go
+    if (Key_Capture_Check) return;
     if (Play_Check()) {
         // Nothing is done while playing, but a pad player pausing or finishing the stage finds
         // the focus on the panel that comes up.

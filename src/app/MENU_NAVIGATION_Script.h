@@ -25,6 +25,8 @@ public:
     static constexpr int Back_Key_Pad = -2;
     /// A stick leaning further than this along one axis steps the focus.
     static constexpr float Stick_Step_Lean = 0.5f;
+    /// A key button of the options waits for its new key: the keys and the pad are its alone.
+    static inline bool Key_Capture_Check = false;
 
     static MENU_NAVIGATION_Script& i();
     /// Makes sure the navigator runs.

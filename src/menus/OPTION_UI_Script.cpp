@@ -1,5 +1,6 @@
 #include "menus/OPTION_UI_Script.h"
 
+#include "app/DEFINE_Script.h"
 #include "app/SoundManager.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "menus/MENU_SERVICE_Link.h"
@@ -57,7 +58,27 @@ void OPTION_UI_Script::UI_Init(OPTION_TYPE Option_Type, Delegate_Object Del_Obje
     ON_OFF_UI_Init();
     Etc_UI_Init();
     MENU_UI::Show(GamePlay_Button_UI_OJ, Option_Type == OPTION_TYPE::GAME_PLAY);
+    Desktop_Tabs_Init();
     MENU_UI::To_Front(*this);
+}
+
+void OPTION_UI_Script::Desktop_Tabs_Init() {
+    // A desktop build has its display and controls pages beside these, behind tabs in the title's place.
+    bool desktop = DEFINE_Script::Define_OS == DEFINE_OS::OTHER;
+    auto object = [this](const char* path) -> vq::GameObject* {
+        vq::Transform* found = transform().Find(std::string("Option_Card/") + path);
+        return found ? &found->gameObject() : nullptr;
+    };
+    MENU_UI::Show(object("Desktop_Tabs"), desktop);
+    MENU_UI::Show(object("Desktop_Tabs/Options_Tab_Button/Options_Tab_Mark"), true);
+    MENU_UI::Show(object("Option_Title"), !desktop);
+    MENU_UI::Show(object("Option_Accent"), !desktop);
+}
+
+void OPTION_UI_Script::Desktop_Page_Open(DESKTOP_PAGE Page) {
+    vq::GameObject* panel = Link_Script::i().Template_Load(Link_Script::MainMenu_Prefab, "DESKTOP_OPTIONS_UI_Panel");
+    DESKTOP_OPTIONS_UI_Script* pages = panel ? panel->GetComponent<DESKTOP_OPTIONS_UI_Script>() : nullptr;
+    if (pages) pages->UI_Init(Page, [this](const std::any&) { Close(OPTION_EXIT::EXIT); });
 }
 
 void OPTION_UI_Script::Slider_UI_Init() {
@@ -121,6 +142,12 @@ void OPTION_UI_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
         ON_OFF_UI_Init();
         Option_Data_Save();
         MENU_SERVICE_Link::i().Firebase_Push_Send();
+    } else if (Button_OJ_Name == "Display_Tab_Button") {
+        Desktop_Page_Open(DESKTOP_PAGE::DISPLAY);
+    } else if (Button_OJ_Name == "Controls_Tab_Button") {
+        Desktop_Page_Open(DESKTOP_PAGE::CONTROLS);
+    } else if (Button_OJ_Name == "Pad_Tab_Button") {
+        Desktop_Page_Open(DESKTOP_PAGE::PAD);
     } else if (Button_OJ_Name == "CustomerSupport_Button") {
         if (!CUSTOMER_URL.empty()) Link_Script::i().Open_URL(CUSTOMER_URL);
     }

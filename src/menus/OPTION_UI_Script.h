@@ -1,11 +1,13 @@
 #pragma once
 // The options dialog: live sound-effect and music volumes, the turning sensitivity (saved never
 // below 0.2), the automatic-fire, vibration and push switches, the version and the user id; from
-// a stage's pause it also offers to go on or to leave for the main menu.
+// a stage's pause it also offers to go on or to leave for the main menu. A desktop build shows
+// tabs in the title's place that open its display, controls and game controller pages.
 #include <string>
 
 #include "app/Delegates.h"
 #include "app/Link_Script.h"
+#include "menus/DESKTOP_OPTIONS_UI_Script.h"
 #include "platform/scene/Component.h"
 
 namespace vq {
@@ -48,6 +50,8 @@ public:
 
 private:
     void Close(OPTION_EXIT Reason);
+    void Desktop_Tabs_Init();
+    void Desktop_Page_Open(DESKTOP_PAGE Page);
 
     Delegate_Object UI_Exit_Del;
     std::string CUSTOMER_URL;  ///< the setting "support.url"

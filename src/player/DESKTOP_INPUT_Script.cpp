@@ -235,6 +235,7 @@ vq::Vec2 DESKTOP_INPUT_Script::Look_Degrees() const {
                           vq::settings::GetFloat("bindings.mouse_sensitivity", 1.0f);
         degrees = degrees + vq::Input::mouseDelta() * per_pixel;
     }
+    if (vq::settings::GetBool("bindings.invert_look", false)) degrees.y = -degrees.y;
     return degrees;
 }
 

@@ -21,7 +21,8 @@
 // "pad.pitch_speed" up and down; the rate follows the lean raised to "pad.turn_curve", so that a
 // small lean aims finely. The options' touch sensitivity leaves the pad alone; the mouse turns as
 // far per pixel as a thumb does (a screen width is Char_Angle_Speed x Option_Control degrees),
-// times "bindings.mouse_sensitivity", on both axes.
+// times "bindings.mouse_sensitivity", on both axes; "bindings.invert_look" turns the mouse and
+// the stick up and down the other way.
 #include <set>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "player/PLAYER_Script.h"
 
+#include "menus/DESKTOP_OPTIONS.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -72,6 +75,7 @@ void PLAYER_Script::Awake() {
     if (!Char_Controller) Char_Controller = gameObject().GetComponent<vq::CharacterController>();
     if (!Camera_Effect_Script && Main_Camera_OJ) Camera_Effect_Script = Main_Camera_OJ->GetComponent<CAMERA_EFFECT_Script>();
     if (Main_Camera) Main_Camera_FOV = Main_Camera->fieldOfView();
+    if (Main_Camera) Main_Camera->SetFieldOfView(vq::settings::GetFloat("display.fov", Main_Camera_FOV));
 
     for (vq::GameObject* object : Weapon_OJ) {
         if (!object) continue;
@@ -366,8 +370,11 @@ void PLAYER_Script::Gun_Camera_FOV_Operation() {
     else weapon->Zoom_In_FOV();
     // The weapon's camera draws the weapon alone: the world's view narrows by the same ratio, and
     // once the scope is up the weapon is not drawn over the crosshair.
+    // The options' field of view stands in for the authored one, and changes it while playing.
+    float world_fov = vq::settings::GetFloat("display.fov", Main_Camera_FOV);
+    if (Main_Camera && weapon->Gun_Camera_Zoom_Out_FOV <= 0) Main_Camera->SetFieldOfView(world_fov);
     if (Main_Camera && weapon->Gun_Camera_Zoom_Out_FOV > 0) {
-        float target = zoomed_out ? Main_Camera_FOV : Main_Camera_FOV * weapon->Gun_Camera_Zoom_In_FOV / weapon->Gun_Camera_Zoom_Out_FOV;
+        float target = zoomed_out ? world_fov : world_fov * weapon->Gun_Camera_Zoom_In_FOV / weapon->Gun_Camera_Zoom_Out_FOV;
         float t = std::clamp(vq::Time::deltaTime() * Zoom_Ease_Per_Second, 0.0f, 1.0f);
         Main_Camera->SetFieldOfView(vq::Lerp(Main_Camera->fieldOfView(), target, t));
     }

@@ -28,7 +28,11 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     ModelLibrary::Clear();
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
-    if (renderer_) renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
+    // "display.brightness" scales the 3D picture's colours (0.5 to 1.5).
+    if (renderer_) {
+        renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
+        renderer_->SetBrightness(settings::GetFloat("display.brightness", 1));
+    }
     return renderer_ != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -15,6 +16,10 @@ namespace {
 
 std::mutex gMutex;
 std::map<std::string, std::string, std::less<>> gValues;
+// The user's settings file and what it holds, rewritten whole by Save.
+std::string gUserFile;
+std::map<std::string, std::string, std::less<>> gUserValues;
+bool gUserFileDamaged = false;
 
 std::string EnvName(std::string_view name) {
     std::string env = "VQ_";
@@ -22,9 +27,10 @@ std::string EnvName(std::string_view name) {
     return env;
 }
 
-/// Adds the file's settings; false when it is missing or not a JSON object (`required` says
-/// whether the missing file is an error).
-bool MergeFile(const std::string& path, bool required) {
+/// Adds the file's settings (to `kept` too, when given); false when it is missing or not a JSON
+/// object (`required` says whether the missing file is an error), `damaged` true for the latter.
+bool MergeFile(const std::string& path, bool required, std::map<std::string, std::string, std::less<>>* kept = nullptr,
+               bool* damaged = nullptr) {
     std::error_code problem;
     auto text = std::filesystem::is_regular_file(path, problem) ? resources::ReadFile(path) : std::nullopt;
     if (!text) {
@@ -34,6 +40,7 @@ bool MergeFile(const std::string& path, bool required) {
     auto json = Json::Parse(*text);
     if (!json || !json->IsObject()) {
         log::Error("settings file " + path + " is not a JSON object; ignored");
+        if (damaged) *damaged = true;
         return false;
     }
     for (const auto& [k, v] : json->AsObject()) {
@@ -44,6 +51,30 @@ bool MergeFile(const std::string& path, bool required) {
         }
         std::lock_guard lock(gMutex);
         gValues[k] = value;
+        if (kept) (*kept)[k] = value;
+    }
+    return true;
+}
+
+/// Writes the user's settings beside the file and renames the copy over it, so that a crash
+/// midway leaves the old file whole.
+bool WriteUserFile(const std::string& path, const std::map<std::string, std::string, std::less<>>& values) {
+    Json::Object object;
+    for (const auto& [k, v] : values) object.emplace_back(k, Json(v));
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << Json(std::move(object)).Dump(1) << "\n";
+        if (!out.flush()) {
+            log::Error("settings file " + temporary + " cannot be written");
+            return false;
+        }
+    }
+    std::error_code problem;
+    std::filesystem::rename(temporary, path, problem);
+    if (problem) {
+        log::Error("settings file " + path + " cannot be replaced: " + problem.message());
+        return false;
     }
     return true;
 }
@@ -59,7 +90,15 @@ std::string Trim(std::string s) {
 
 bool Load(const std::string& userFile) {
     bool shipped = MergeFile(resources::AssetsRoot() + "/settings.json", true);
-    if (!userFile.empty()) MergeFile(userFile, false);
+    std::map<std::string, std::string, std::less<>> kept;
+    bool damaged = false;
+    if (!userFile.empty()) MergeFile(userFile, false, &kept, &damaged);
+    {
+        std::lock_guard lock(gMutex);
+        gUserFile = userFile;
+        gUserValues = std::move(kept);
+        gUserFileDamaged = damaged;
+    }
     std::vector<std::string> names;
     {
         std::lock_guard lock(gMutex);
@@ -73,6 +112,20 @@ bool Load(const std::string& userFile) {
 void Set(std::string name, std::string value) {
     std::lock_guard lock(gMutex);
     gValues[std::move(name)] = std::move(value);
+}
+
+bool Save(std::string name, std::string value) {
+    Set(name, value);
+    std::lock_guard lock(gMutex);
+    gUserValues[std::move(name)] = std::move(value);
+    if (gUserFile.empty()) return true;
+    if (gUserFileDamaged) {
+        std::error_code problem;
+        std::filesystem::rename(gUserFile, gUserFile + ".damaged", problem);
+        log::Warning("settings file " + gUserFile + " could not be read; kept as " + gUserFile + ".damaged");
+        gUserFileDamaged = false;
+    }
+    return WriteUserFile(gUserFile, gUserValues);
 }
 
 bool Has(std::string_view name) {
@@ -129,6 +182,9 @@ std::vector<std::string> GetList(std::string_view name) {
 void Clear() {
     std::lock_guard lock(gMutex);
     gValues.clear();
+    gUserFile.clear();
+    gUserValues.clear();
+    gUserFileDamaged = false;
 }
 
 }  // namespace vq::settings

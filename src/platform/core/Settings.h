@@ -1,7 +1,7 @@
 #pragma once
-// Settings: named texts from the shipped settings file, then the user's settings file,
-// then the environment (VQ_<NAME>, upper case, dots as underscores), then the command line
-// (--set name=value); later sources win.
+// Settings: named texts from the shipped settings file, then the user's settings file (the
+// profile's settings.json, which the options write), then the environment (VQ_<NAME>, upper case,
+// dots as underscores), then the command line (--set name=value); later sources win.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +12,10 @@ namespace vq::settings {
 /// (with an error in the log naming the file) when the shipped settings are missing or broken.
 bool Load(const std::string& userFile);
 void Set(std::string name, std::string value);
+/// Sets a setting and keeps it in the user's settings file, written at once (a file that could
+/// not be read is moved aside to <file>.damaged first). False, with the reason in the log, when
+/// it cannot be written; without a user file the setting only lives for this run.
+bool Save(std::string name, std::string value);
 bool Has(std::string_view name);
 std::string Get(std::string_view name, std::string_view fallback = "");
 int GetInt(std::string_view name, int fallback);

@@ -16,6 +16,7 @@ namespace vq {
 namespace {
 
 bool gCaptured = false;
+Window* gWindow = nullptr;
 
 Key KeyFromScancode(SDL_Scancode s) {
     if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return static_cast<Key>(static_cast<int>(Key::A) + (s - SDL_SCANCODE_A));
@@ -117,6 +118,7 @@ struct DesktopHost::Impl {
 };
 
 DesktopHost::DesktopHost(Window& window) : impl_(std::make_unique<Impl>(window)) {
+    gWindow = &window;
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Screen::Set(window.Width(), window.Height(), Screen::dpi());
     // A desktop window is played with keyboard and mouse until a touch says otherwise.
@@ -126,7 +128,10 @@ DesktopHost::DesktopHost(Window& window) : impl_(std::make_unique<Impl>(window))
 DesktopHost::~DesktopHost() {
     for (auto& [id, c] : impl_->controllers) SDL_GameControllerClose(c);
     SetMouseCaptured(false);
+    gWindow = nullptr;
 }
+
+Window* DesktopHost::window() { return gWindow; }
 
 void DesktopHost::SetMouseCaptured(bool captured) {
     if (gCaptured == captured) return;

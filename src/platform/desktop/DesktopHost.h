@@ -20,6 +20,9 @@ public:
     /// Hides the pointer and reports relative motion (first-person looking); Escape frees it.
     static void SetMouseCaptured(bool captured);
     static bool mouseCaptured();
+    /// The window of the running host (the options switch its mode, size and vsync), or null
+    /// when there is none (headless, tests).
+    static Window* window();
 
 private:
     struct Impl;

@@ -32,7 +32,7 @@ std::optional<T> NumberIn(std::string_view text, T low, T high) {
 const char* CommandLineUsage() {
     return "usage: vantorquill [--headless] [--scene NAME] [--stage N] [--autoplay] [--frames N] [--seconds S]\n"
            "                   [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE] [--record FILE]\n"
-           "                   [--device editor|device] [--os android|ios|other] [--fullscreen]\n"
+           "                   [--device editor|device] [--os android|ios|other] [--fullscreen] [--windowed]\n"
            "                   [--width W] [--height H] [--set NAME=VALUE] [--help] [--version]\n"
            "       vantorquill [--profile DIR] analytics [list|clear]\n"
            "       vantorquill [--profile DIR] push [--topic TOPIC] KEY=VALUE ...\n";
@@ -53,9 +53,11 @@ std::string CommandLineHelp(int stageCount) {
            "  --record FILE       write what the player does to FILE as an input script\n"
            "  --device editor|device, --os android|ios|other\n"
            "                      override the build settings the game reads\n"
-           "  --fullscreen        open the window full screen\n"
+           "  --fullscreen, --windowed\n"
+           "                      open full screen, or in a window, whatever the options say\n"
            "  --width W, --height H\n"
-           "                      the window's size in pixels (64 to 16384; 1280 x 720)\n"
+           "                      the window's size in pixels (64 to 16384), whatever the options\n"
+           "                      say (1280 x 720 until the options choose)\n"
            "  --set NAME=VALUE    override one setting of assets/settings.json\n"
            "  --help              print this and stop\n"
            "  --version           print the version and stop\n"
@@ -82,7 +84,7 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--fullscreen" || a == "--windowed") o.fullscreen = a == "--fullscreen";
         else if (a == "--scene") {
             if (!(value = next()) || value->empty()) return fail("--scene needs a scene name");
             o.scene = *value;
@@ -126,6 +128,7 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
             auto n = (value = next()) ? NumberIn<int>(*value, 64, 16384) : std::nullopt;
             if (!n) return fail(std::string(a) + " needs a size in pixels from 64 to 16384");
             (a == "--width" ? o.width : o.height) = *n;
+            (a == "--width" ? o.widthGiven : o.heightGiven) = true;
         } else if (a == "--set") {
             value = next();
             auto eq = value ? value->find('=') : std::string_view::npos;

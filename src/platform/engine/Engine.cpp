@@ -22,8 +22,15 @@ constexpr float kMaxStep = 0.1f;
 /// late starts a new grid rather than rushing several frames to catch up. No cap: no wait.
 class FramePacer {
 public:
-    explicit FramePacer(int framesPerSecond)
-        : step_(framesPerSecond > 0 ? std::uint64_t(double(SDL_GetPerformanceFrequency()) / framesPerSecond) : 0), next_(Now()) {}
+    explicit FramePacer(int framesPerSecond) { SetRate(framesPerSecond); }
+
+    /// A new cap starts a new grid; the frame time goes on from the last frame.
+    void SetRate(int framesPerSecond) {
+        if (framesPerSecond == rate_) return;
+        rate_ = framesPerSecond;
+        step_ = framesPerSecond > 0 ? std::uint64_t(double(SDL_GetPerformanceFrequency()) / framesPerSecond) : 0;
+        next_ = Now();
+    }
 
     /// Seconds since the previous call (the frame's time step).
     float Tick() {
@@ -50,7 +57,8 @@ public:
 
 private:
     static std::uint64_t Now() { return SDL_GetPerformanceCounter(); }
-    std::uint64_t step_, next_, last_ = Now();
+    int rate_ = -1;
+    std::uint64_t step_ = 0, next_ = 0, last_ = Now();
 };
 }  // namespace
 
@@ -87,7 +95,10 @@ long Engine::Run(const EngineOptions& options) {
         if (options_.seconds >= 0 && Time::time() >= options_.seconds) break;
         if (host_ && !host_->PumpEvents()) break;
         float dt = kHeadlessStep;
-        if (!options_.headless) dt = std::min(kMaxStep, pacer.Tick());
+        if (!options_.headless) {
+            pacer.SetRate(settings::GetInt("display.frame_cap", 60));  // the options change it while playing
+            dt = std::min(kMaxStep, pacer.Tick());
+        }
         Frame(dt);
         if (Input::quitRequested()) quit_ = true;
         if (!options_.headless) pacer.WaitForNextFrame();

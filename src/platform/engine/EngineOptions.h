@@ -24,9 +24,10 @@ struct EngineOptions {
     std::string recordFile;         // where what the player does is written as an input script
     std::string device;             // "editor" | "device" | "" (the settings decide)
     std::string os;                 // "android" | "ios" | "other" | ""
-    bool fullscreen = false;
+    std::optional<bool> fullscreen;  // --fullscreen or --windowed; nothing: the options decide
     int width = 1280;
     int height = 720;
+    bool widthGiven = false, heightGiven = false;  // else the options' size is used
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE
     std::vector<std::string> command;  // a sub-command and its words ("analytics", "push 2=50")
 };

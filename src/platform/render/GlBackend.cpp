@@ -913,6 +913,39 @@ void GlBackend::EndScene() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlBackend::ScaleColors(float factor, Vec2 screen) {
+    Impl& g = *impl_;
+    // One plain quad blended with the picture: below 1 it keeps `factor` of each colour, above 1
+    // it adds `factor - 1` of it.
+    float amount = factor < 1 ? factor : factor - 1;
+    Color color{amount, amount, amount, 1};
+    UiVertex corner{};
+    corner.color = color;
+    corner.halfSize = screen * 0.5f;
+    std::array<UiVertex, 6> quad{};
+    const Vec2 points[6] = {{0, 0}, {screen.x, 0}, {screen.x, screen.y}, {0, 0}, {screen.x, screen.y}, {0, screen.y}};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = corner;
+        quad[i].position = points[i];
+        quad[i].radialFill = 2;
+    }
+    glViewport(0, 0, GLsizei(screen.x), GLsizei(screen.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    if (factor < 1) glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    else glBlendFunc(GL_DST_COLOR, GL_ONE);
+    const UiProgram& plain = g.ui[UiVariantOf(false, false)];
+    glUseProgram(plain.id);
+    glUniform2f(plain.screen, screen.x, screen.y);
+    glBindVertexArray(g.uiVao);
+    Stream(GL_ARRAY_BUFFER, g.uiVbo, g.uiCapacity, quad.data(), quad.size() * sizeof(UiVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
 void GlBackend::DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats) {
     Impl& g = *impl_;
     if (ui.Vertices().empty()) return;

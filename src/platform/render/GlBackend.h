@@ -29,6 +29,8 @@ public:
     /// stretches it over the screen; at the screen's own size they draw on it directly.
     void BeginScene(Vec2 scene, Vec2 screen);
     void EndScene();
+    /// Multiplies every pixel drawn so far by `factor` (0.5 darkens by half, 1.5 brightens).
+    void ScaleColors(float factor, Vec2 screen);
     void DrawUi(const UiDrawList& ui, Vec2 screen, FrameStats& stats);
     std::optional<Image> ReadPixels(int width, int height);
 

@@ -47,8 +47,13 @@ struct Renderer::Impl {
         Vec2 screen = ScreenSize();
         return {std::max(1.0f, std::round(screen.x * scale)), std::max(1.0f, std::round(screen.y * scale))};
     }
+    float brightness = 1;
+
     void EndScene() {
-        if (sceneBegun && gl) gl->EndScene();
+        if (sceneBegun && gl) {
+            gl->EndScene();
+            if (brightness != 1) gl->ScaleColors(brightness, ScreenSize());
+        }
         sceneBegun = false;
     }
     /// Lower while drawing takes more than 11 ms (two thirds of a 60 Hz frame, the rest is the
@@ -265,6 +270,9 @@ void Renderer::SetResolutionScale(float scale) {
 }
 
 float Renderer::ResolutionScale() const { return impl_->scale; }
+
+void Renderer::SetBrightness(float brightness) { impl_->brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness); }
+float Renderer::Brightness() const { return impl_->brightness; }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

@@ -112,6 +112,10 @@ public:
     void SetResolutionScale(float scale);
     float ResolutionScale() const;
     static constexpr float kMinResolutionScale = 0.6f;
+    /// The 3D picture's colours times `brightness` (0.5 to 1.5), the interface's left as drawn.
+    void SetBrightness(float brightness);
+    float Brightness() const;
+    static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 1.5f;
 
     static constexpr int kMaxPointLights = 4;
     static constexpr int kMaxJoints = 64;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -66,7 +67,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     impl->vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     log::Info(std::string("window ") + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
-              ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              (settings.fullscreen ? " full screen" : "") + (impl->vsync ? ", vsync" : ", no vsync") + ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -90,6 +91,39 @@ bool Window::Fullscreen() const { return SDL_GetWindowFlags(impl_->window) & SDL
 void Window::SetFullscreen(bool fullscreen) {
     if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log::Warning(std::string("fullscreen switch failed: ") + SDL_GetError());
+}
+
+bool Window::SetVsync(bool vsync) {
+    bool done = SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0;
+    impl_->vsync = vsync && done;
+    if (!done) log::Warning(std::string("vsync switch failed: ") + SDL_GetError());
+    return done;
+}
+
+void Window::SetSize(WindowSize size) {
+    SDL_SetWindowSize(impl_->window, std::max(1, size.width), std::max(1, size.height));
+    if (!Fullscreen()) SDL_SetWindowPosition(impl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+WindowSize Window::DesktopSize() const {
+    SDL_DisplayMode mode;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(impl_->window));
+    if (SDL_GetDesktopDisplayMode(display, &mode) != 0) return {1280, 720};
+    return {mode.w, mode.h};
+}
+
+std::vector<WindowSize> Window::OfferedSizes(WindowSize current) const {
+    const WindowSize desktop = DesktopSize();
+    std::vector<WindowSize> sizes;
+    for (WindowSize usual : {WindowSize{960, 540}, WindowSize{1280, 720}, WindowSize{1600, 900}, WindowSize{1920, 1080},
+                             WindowSize{2560, 1440}, WindowSize{3840, 2160}})
+        if (usual.width <= desktop.width && usual.height <= desktop.height) sizes.push_back(usual);
+    for (WindowSize more : {desktop, current})
+        if (more.width > 0 && more.height > 0 && std::find(sizes.begin(), sizes.end(), more) == sizes.end()) sizes.push_back(more);
+    std::sort(sizes.begin(), sizes.end(), [](WindowSize a, WindowSize b) {
+        return a.width * a.height != b.width * b.height ? a.width * a.height < b.width * b.height : a.width < b.width;
+    });
+    return sizes;
 }
 
 void Window::SetTitle(std::string_view title) { SDL_SetWindowTitle(impl_->window, std::string(title).c_str()); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Window;
 
@@ -18,6 +19,12 @@ struct WindowSettings {
     bool openGlEs = false;  // an OpenGL ES 3.0 context, as phones and browsers have
 };
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize& other) const { return width == other.width && height == other.height; }
+};
+
 class Window {
 public:
     /// Opens the window, or logs one line saying why not (no display, no OpenGL 3.3) and returns
@@ -31,8 +38,19 @@ public:
     int Width() const;
     int Height() const;
     bool VsyncEnabled() const;
+    /// Asks the driver to wait for the display's refresh (or not); false when it refuses.
+    bool SetVsync(bool vsync);
+    /// Full screen is borderless at the desktop's own resolution, so switching never changes
+    /// the display's mode.
     bool Fullscreen() const;
     void SetFullscreen(bool fullscreen);
+    /// The window's size in a window (kept while full screen, for coming back), centred again.
+    void SetSize(WindowSize size);
+    /// The desktop of the display the window is on.
+    WindowSize DesktopSize() const;
+    /// The window sizes offered to the player: the usual 16:9 ones that fit the desktop, the
+    /// desktop's own and `current`, smallest first.
+    std::vector<WindowSize> OfferedSizes(WindowSize current) const;
     void SetTitle(std::string_view title);
     /// Shows the frame that was drawn.
     void SwapBuffers();
