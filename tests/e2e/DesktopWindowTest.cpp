@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "e2e/GameProcess.h"
+#include "e2e/TemplateLayout.h"
 #include "platform/json/Json.h"
 
 extern char** environ;
@@ -31,53 +32,6 @@ extern char** environ;
 namespace {
 
 constexpr int Width = 1280, Height = 720;
-
-/// The centre of a named object of an interface template, in window pixels from the top left, at
-/// the reference size: the anchors, sizes and positions of the chain of rectangles down to it.
-struct Template_Layout {
-    explicit Template_Layout(const std::string& resource) {
-        std::ifstream in(std::string(VQ_SOURCE_ASSETS) + "/" + resource + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        if (auto json = vq::Json::Parse(text.str())) root = *json;
-    }
-    std::optional<std::pair<int, int>> Centre(const std::string& name) const {
-        struct Box {
-            float x, y, w, h;  // from the bottom left
-        };
-        std::function<std::optional<Box>(const vq::Json&, Box)> find = [&](const vq::Json& object, Box parent) -> std::optional<Box> {
-            Box box = parent;
-            if (const vq::Json* components = object.Find("components"); components && components->IsArray())
-                for (const vq::Json& c : components->AsArray()) {
-                    if (c.Get("type", "") != "UiRect") continue;
-                    auto pair = [&c](const char* key, float fx, float fy) {
-                        const vq::Json* v = c.Find(key);
-                        if (!v || !v->IsArray() || v->AsArray().size() < 2) return std::pair<float, float>{fx, fy};
-                        return std::pair<float, float>{v->AsArray()[0].AsFloat(fx), v->AsArray()[1].AsFloat(fy)};
-                    };
-                    auto [min_x, min_y] = pair("anchorMin", 0, 0);
-                    auto [max_x, max_y] = pair("anchorMax", 1, 1);
-                    auto [size_x, size_y] = pair("sizeDelta", 0, 0);
-                    auto [pos_x, pos_y] = pair("anchoredPosition", 0, 0);
-                    auto [pivot_x, pivot_y] = pair("pivot", 0.5f, 0.5f);
-                    float low_x = parent.x + min_x * parent.w, low_y = parent.y + min_y * parent.h;
-                    float w = (max_x - min_x) * parent.w + size_x, h = (max_y - min_y) * parent.h + size_y;
-                    float at_x = low_x + (max_x - min_x) * parent.w * pivot_x + pos_x;
-                    float at_y = low_y + (max_y - min_y) * parent.h * pivot_y + pos_y;
-                    box = {at_x - pivot_x * w, at_y - pivot_y * h, w, h};
-                }
-            if (object.Get("name", "") == name) return box;
-            if (const vq::Json* children = object.Find("children"); children && children->IsArray())
-                for (const vq::Json& child : children->AsArray())
-                    if (auto found = find(child, box)) return found;
-            return std::nullopt;
-        };
-        auto box = find(root, Box{0, 0, static_cast<float>(Width), static_cast<float>(Height)});
-        if (!box) return std::nullopt;
-        return std::pair<int, int>{static_cast<int>(box->x + box->w / 2), static_cast<int>(Height - (box->y + box->h / 2))};
-    }
-    vq::Json root;
-};
 
 /// An X server for this test alone, the process's DISPLAY while it lives.
 class Private_Display {
@@ -233,7 +187,7 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     std::optional<std::string> pages = game.Await("TUTORIAL_UI_Script: page 1 of (\\d+)", slow);
     ASSERT_TRUE(pages) << game.Log();
     ASSERT_FALSE(game.Window().empty()) << "no window of the game's process";
-    Template_Layout tutorial("8_Tutorial_Prefab/TUTORIAL_UI_GAMEPLAY_Panel");
+    e2e::Template_Layout tutorial("8_Tutorial_Prefab/TUTORIAL_UI_GAMEPLAY_Panel");
     auto next = tutorial.Centre("Next_Button");
     ASSERT_TRUE(next);
     for (int page = 2; page <= std::stoi(*pages) + 1; ++page) {
@@ -255,7 +209,7 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     EXPECT_LT(lowest, fullest) << "the click fired\n" << game.Log();
 
     // Escape frees the mouse and opens the pause; its switch saves at once, Continue plays on.
-    Template_Layout options("0_MainMenu_Prefab/OPTION_UI_Panel");
+    e2e::Template_Layout options("0_MainMenu_Prefab/OPTION_UI_Panel");
     ASSERT_TRUE(game.Await("GAMEPLAY_Script: paused", slow, [&] { game.Key_And_Wait("Escape"); })) << game.Log();
     ASSERT_TRUE(game.Await("DESKTOP_INPUT_Script: the mouse is free", 5)) << game.Log();
     EXPECT_EQ(profile.Stored("Option_Auto_Shot"), "True");
@@ -279,7 +233,7 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     }
     EXPECT_GT(game.Count("the mouse is captured"), captured) << game.Log();
     int paused = game.Count("GAMEPLAY_Script: paused");
-    Template_Layout screens_for_options("1_GamePlay_Prefab/GamePlay_UI");
+    e2e::Template_Layout screens_for_options("1_GamePlay_Prefab/GamePlay_UI");
     auto options_button = screens_for_options.Centre("Option_Button");
     ASSERT_TRUE(options_button);
     // Escape pauses; once it has freed the mouse the HUD's Options button does as well.
@@ -291,7 +245,7 @@ TEST(DesktopWindowTest, AFreshProfileClicksThroughTheTutorialFiresWithTheMouseAn
     auto leave = options.Centre("MainMenu_Move_Button");
     ASSERT_TRUE(leave);
     ASSERT_TRUE(game.Await("GAMEPLAY_Script: stage 1 left", slow, [&] { game.Click_At(*leave); })) << game.Log();
-    Template_Layout screens("1_GamePlay_Prefab/GamePlay_UI");
+    e2e::Template_Layout screens("1_GamePlay_Prefab/GamePlay_UI");
     auto to_menu = screens.Centre("GO_MainMenu_Button");
     ASSERT_TRUE(to_menu);
     EXPECT_TRUE(game.Await("scene 1_MainMenu_Scene loaded", slow, [&] { game.Click_At(*to_menu); })) << game.Log();

@@ -8,6 +8,7 @@
 
 #include "app/Link_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
+#include "platform/components/CameraComponent.h"
 #include "platform/components/CharacterController.h"
 #include "platform/core/Settings.h"
 #include "platform/desktop/DesktopHost.h"
@@ -265,6 +266,38 @@ TEST_F(DesktopInputTest, MouseLookComesDownFromThePitchLimitAtOnce) {
     EXPECT_NEAR(Pitch(), 60, 0.01f);
     Mouse({0, 16});
     EXPECT_NEAR(Pitch(), 60 - 16 * Per_Pixel(), 0.01f);
+}
+
+TEST_F(DesktopInputTest, TheOptionsMouseSpeedAndInvertedLookTurnTheMouseAndTheStick) {
+    struct Case {
+        const char* speed;
+        bool invert;
+        vq::Vec2 pixels;
+        float yaw, pitch;
+    };
+    for (const Case& c : {Case{"2", false, {16, 0}, 32 * Per_Pixel(), 0}, Case{"0.5", false, {0, 20}, 0, -10 * Per_Pixel()},
+                          Case{"1", true, {0, 20}, 0, 20 * Per_Pixel()}, Case{"1", true, {-16, 0}, -16 * Per_Pixel(), 0}}) {
+        vq::settings::Set("bindings.mouse_sensitivity", c.speed);
+        vq::settings::Set("bindings.invert_look", c.invert ? "true" : "false");
+        float yaw = Yaw(), pitch = Pitch();
+        Mouse(c.pixels);
+        EXPECT_NEAR(Turned(yaw, Yaw()), c.yaw, 0.01f) << "speed " << c.speed << (c.invert ? ", inverted" : "");
+        EXPECT_NEAR(Pitch() - pitch, c.pitch, 0.01f) << "speed " << c.speed << (c.invert ? ", inverted" : "");
+    }
+    float pitch = Pitch();
+    Axis(vq::PadAxis::RightY, 1);  // pushed away: up, but the look is inverted
+    Frames(5);
+    Axis(vq::PadAxis::RightY, 0);
+    Frames(1);
+    EXPECT_GT(Pitch(), pitch) << "the stick looks down";
+}
+
+TEST_F(DesktopInputTest, TheOptionsFieldOfViewWidensTheWorldCameraWhilePlaying) {
+    ASSERT_NE(Player->Main_Camera, nullptr);
+    EXPECT_FLOAT_EQ(Player->Main_Camera->fieldOfView(), 60) << "the authored angle without the setting";
+    vq::settings::Set("display.fov", "85");
+    Frames(90);
+    EXPECT_NEAR(Player->Main_Camera->fieldOfView(), 85, 0.5f);
 }
 
 TEST_F(DesktopInputTest, ALeftClickFiresWhateverTheAutomaticFireSetting) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/engine/Application.h"
@@ -28,6 +29,7 @@ public:
     void SetRate(int framesPerSecond) {
         if (framesPerSecond == rate_) return;
         rate_ = framesPerSecond;
+        log::Info(framesPerSecond > 0 ? "frame cap " + std::to_string(framesPerSecond) + " a second" : std::string("no frame cap"));
         step_ = framesPerSecond > 0 ? std::uint64_t(double(SDL_GetPerformanceFrequency()) / framesPerSecond) : 0;
         next_ = Now();
     }
@@ -89,7 +91,7 @@ long Engine::Run(const EngineOptions& options) {
     options_ = options;
     quit_ = false;
     SceneManager::SetWaitForReads(options_.headless);
-    FramePacer pacer(settings::GetInt("display.frame_cap", 60));
+    FramePacer pacer(options_.headless ? 0 : settings::GetInt("display.frame_cap", 60));
     while (!quit_) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
         if (options_.seconds >= 0 && Time::time() >= options_.seconds) break;

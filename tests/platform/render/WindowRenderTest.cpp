@@ -233,6 +233,32 @@ TEST_F(WindowRender, AScaledDown3DPictureFillsTheScreenUnderAFullSizeInterface) 
     ExpectColor(Pixel(*frame, 41, 40), kSky, "the pixel after it");
 }
 
+TEST_F(WindowRender, BrightnessScalesThe3DPictureAndLeavesTheInterface) {
+    struct Case {
+        float brightness, scale;
+        Color sky;
+    };
+    for (Case c : {Case{0.5f, 1, {0.1f, 0.2f, 0.4f, 1}}, Case{1.25f, 1, {0.25f, 0.5f, 1, 1}}, Case{0.5f, 0.6f, {0.1f, 0.2f, 0.4f, 1}},
+                   Case{1, 1, kSky}}) {
+        SCOPED_TRACE("brightness " + std::to_string(c.brightness) + ", 3D scale " + std::to_string(c.scale));
+        renderer_->SetBrightness(c.brightness);
+        renderer_->SetResolutionScale(c.scale);
+        renderer_->BeginFrame();
+        Environment env;
+        env.skyColor = kSky;
+        renderer_->SetEnvironment(env);
+        renderer_->RenderCamera(Camera{});
+        renderer_->DrawUiRect({10, 10, 20, 20}, kGreen);
+        auto frame = renderer_->ReadFrame();
+        renderer_->EndFrame();
+        ASSERT_TRUE(frame);
+        ExpectColor(Pixel(*frame, screen_.x / 2, screen_.y / 2), c.sky, "the sky");
+        ExpectColor(Pixel(*frame, 20, 20), kGreen, "the interface");
+    }
+    renderer_->SetBrightness(3);
+    EXPECT_FLOAT_EQ(renderer_->Brightness(), Renderer::kMaxBrightness);
+}
+
 TEST_F(WindowRender, RoundedCornersAndRadialFillCutPixels) {
     SpriteAtlas atlas = SpriteAtlas::FromParts("white", Image::Filled(4, 4, Color::White()), {{"All", {0, 0, 4, 4}}});
     renderer_->UploadAtlas(atlas);
