@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/DESKTOP_INPUT_Script.h"
 
@@ -18,6 +19,7 @@ namespace {
 // Texts of the desktop options (the table's "Desktop options" block).
 constexpr int Waiting_Text = 21500, Swapped_Text = 21501, Refused_Text = 21502, Unchanged_Text = 21503;
 constexpr int Walk_Text = 20521, Look_Text = 20522, Pause_Text = 20523;
+constexpr vq::Color Waiting_Color{0.47f, 0.86f, 0.24f, 1};
 
 struct Setting_Row {
     const char* Row;  ///< the row's name in the template: <Row>_Previous_Button, <Row>_Value ...
@@ -111,11 +113,16 @@ vq::UiText* DESKTOP_OPTIONS_UI_Script::Text_At(const std::string& Path) const {
 
 void DESKTOP_OPTIONS_UI_Script::Refresh() {
     for (const Setting_Row& row : Setting_Rows)
-        MENU_UI::Set_Text(Text_At(std::string(row.Page) + "/" + row.Row + "_Row/" + row.Row + "_Value"), DESKTOP_OPTIONS::Value_Text(row.Setting));
+        MENU_UI::Set_Text(Text_At(std::string(row.Page) + "/" + row.Row + "_Row/" + row.Row + "_Value"),
+                          DESKTOP_OPTIONS::Value_Text(row.Setting));
     for (const std::string& action : DESKTOP_OPTIONS::Actions()) {
         const std::string row = "Controls_Page/Key_" + action + "_Row/Key_" + action;
         MENU_UI::Set_Text(Text_At(row + "_Label"), Action_Name(action));
         MENU_UI::Set_Text(Text_At(row + "_Button/Key_" + action + "_Value"), action == Listening ? "\u2026" : Key_Cap(action));
+        // The button waiting for its key takes the options' green.
+        if (vq::Transform* button = transform().Find("Desktop_Card/" + row + "_Button"))
+            if (vq::UiImage* image = button->gameObject().GetComponent<vq::UiImage>())
+                image->SetColor(action == Listening ? Waiting_Color : vq::Color::White());
     }
     int i = 0;
     for (const Pad_Row& pad : Pad_Rows) {
@@ -168,7 +175,8 @@ void DESKTOP_OPTIONS_UI_Script::Key_Capture() {
     Swallow_Click = binding == "MouseLeft" || binding == "MouseRight";
     switch (outcome.Result) {
         case REBIND_RESULT::SWAPPED:
-            Stop_Listening(Link_Script::i().String_Format(Text(Swapped_Text), Action_Name(outcome.Other_Action), Key_Cap(outcome.Other_Action)));
+            Stop_Listening(
+                Link_Script::i().String_Format(Text(Swapped_Text), Action_Name(outcome.Other_Action), Key_Cap(outcome.Other_Action)));
             break;
         case REBIND_RESULT::REFUSED: Stop_Listening(Link_Script::i().String_Format(Text(Refused_Text), Action_Name(action))); break;
         case REBIND_RESULT::SAME:

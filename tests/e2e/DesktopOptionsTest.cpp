@@ -26,7 +26,8 @@ std::string Clicks(const std::vector<std::pair<std::string, std::string>>& objec
             auto centre = e2e::Template_Layout(resource).Centre(name);
             EXPECT_TRUE(centre) << name;
             if (!centre) continue;
-            int x = static_cast<int>(left + centre->first * scale), y = static_cast<int>((e2e::Template_Layout::Height - centre->second) * scale);
+            int x = static_cast<int>(left + centre->first * scale);
+            int y = static_cast<int>((e2e::Template_Layout::Height - centre->second) * scale);  // from the bottom
             script += std::to_string(at) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(at + 2) +
                       " mouse left down\n" + std::to_string(at + 4) + " mouse left up\n";
             at += 15;
@@ -74,14 +75,16 @@ TEST_F(DesktopOptions, FullScreenChosenInTheOptionsOpensFullScreenNextTime) {
 
 TEST_F(DesktopOptions, TheProfilesWindowVsyncAndFrameCapApplyAtStartUnderTheCommandLine) {
     e2e::Profile profile("desktop-options-start");
-    profile.Write("settings.json", R"({"display.width": "960", "display.height": "540", "display.vsync": "false", "display.frame_cap": "30"})");
+    profile.Write("settings.json",
+                  R"({"display.width": "960", "display.height": "540", "display.vsync": "false", "display.frame_cap": "30"})");
     e2e::RunResult saved = profile.Run({"--frames", "3"});
     if (saved.Says("cannot open a window")) GTEST_SKIP() << "no window here";
     ASSERT_EQ(saved.exitCode, 0) << saved.output;
     EXPECT_TRUE(saved.Says("window 960x540, no vsync")) << saved.output;
     EXPECT_TRUE(saved.Says("frame cap 30 a second")) << saved.output;
 
-    e2e::RunResult flags = profile.Run({"--width", "800", "--height", "600", "--set", "display.frame_cap=0", "--set", "display.vsync=true", "--frames", "3"});
+    e2e::RunResult flags =
+        profile.Run({"--width", "800", "--height", "600", "--set", "display.frame_cap=0", "--set", "display.vsync=true", "--frames", "3"});
     EXPECT_TRUE(flags.Says("window 800x600, vsync")) << flags.output;
     EXPECT_TRUE(flags.Says("no frame cap")) << flags.output;
 }

@@ -43,7 +43,8 @@ protected:
     }
     OPTION_UI_Script& Open_Options() {
         Open_Menu();
-        Link_Script::i().Option_UI_Panel(OPTION_TYPE::MAIN_MENU, [this](const std::any& reason) { closed.push_back(std::any_cast<OPTION_EXIT>(reason)); });
+        Link_Script::i().Option_UI_Panel(OPTION_TYPE::MAIN_MENU,
+                                         [this](const std::any& reason) { closed.push_back(std::any_cast<OPTION_EXIT>(reason)); });
         Frames(1);
         OPTION_UI_Script* options = Find<OPTION_UI_Script>();
         EXPECT_NE(options, nullptr);
@@ -93,8 +94,8 @@ TEST_F(Desktop_Options, TabsOnTheOptionsCardOnlyInADesktopBuild) {
         DESKTOP_PAGE page;
         const char* shown;
     };
-    for (Case c : {Case{"Display_Tab_Button", DESKTOP_PAGE::DISPLAY, "Display_Page"}, Case{"Controls_Tab_Button", DESKTOP_PAGE::CONTROLS, "Controls_Page"},
-                   Case{"Pad_Tab_Button", DESKTOP_PAGE::PAD, "Pad_Page"}}) {
+    for (Case c : {Case{"Display_Tab_Button", DESKTOP_PAGE::DISPLAY, "Display_Page"},
+                   Case{"Controls_Tab_Button", DESKTOP_PAGE::CONTROLS, "Controls_Page"}, Case{"Pad_Tab_Button", DESKTOP_PAGE::PAD, "Pad_Page"}}) {
         Release(desktop, c.tab);
         DESKTOP_OPTIONS_UI_Script* pages = Find<DESKTOP_OPTIONS_UI_Script>();
         ASSERT_NE(pages, nullptr) << c.tab;
@@ -111,7 +112,8 @@ TEST_F(Desktop_Options, TabsOnTheOptionsCardOnlyInADesktopBuild) {
     EXPECT_NE(Find<OPTION_UI_Script>(), nullptr);
     EXPECT_TRUE(closed.empty());
     Release(desktop, "Pad_Tab_Button");
-    EXPECT_EQ(Text(*Find<DESKTOP_OPTIONS_UI_Script>(), "Desktop_Card/Pad_Page/Pad_2_Row/Pad_2_Cap_Box/Pad_2_Cap"), "RT") << "fire on the right trigger";
+    EXPECT_EQ(Text(*Find<DESKTOP_OPTIONS_UI_Script>(), "Desktop_Card/Pad_Page/Pad_2_Row/Pad_2_Cap_Box/Pad_2_Cap"), "RT")
+        << "fire on the right trigger";
     Release(*Find<DESKTOP_OPTIONS_UI_Script>(), "Exit_Button");
     EXPECT_EQ(Find<DESKTOP_OPTIONS_UI_Script>(), nullptr);
     EXPECT_EQ(Find<OPTION_UI_Script>(), nullptr) << "the exit button closes both";
@@ -122,31 +124,33 @@ TEST_F(Desktop_Options, EachSettingStepsSavesInTheProfileAndTakesEffect) {
     DESKTOP_OPTIONS_UI_Script& display = Open_Page("Display_Tab_Button");
     vq::Renderer& renderer = vq::RenderSystem::Instance().renderer();
     struct Case {
+        DESKTOP_PAGE page;
         const char* row;
         int presses;  // of next; below 0, of previous
         const char* setting;
         const char* saved;
         const char* shown;
     };
+    constexpr DESKTOP_PAGE Display = DESKTOP_PAGE::DISPLAY, Controls = DESKTOP_PAGE::CONTROLS;
     const Case cases[] = {
-        {"Window_Mode", 1, "display.fullscreen", "true", "Fullscreen"},
-        {"Resolution", 1, "display.width", "1600", "1600 \u00d7 900"},
-        {"Vsync", -1, "display.vsync", "false", "Off"},
-        {"Frame_Cap", 1, "display.frame_cap", "120", "120"},
-        {"Frame_Cap", 3, "display.frame_cap", "0", "Unlimited"},  // stops at the end
-        {"Field_Of_View", 2, "display.fov", "70", "70\u00b0"},
-        {"Brightness", -3, "display.brightness", "0.7", "70%"},
-        {"Render_Scale", 2, "render.scale", "0.7", "70%"},
-        {"Mouse_Sensitivity", 1, "bindings.mouse_sensitivity", "1.25", "1.25"},
-        {"Invert_Look", 1, "bindings.invert_look", "true", "On"},
+        {Display, "Window_Mode", 1, "display.fullscreen", "true", "Fullscreen"},
+        {Display, "Resolution", 1, "display.width", "1600", "1600 \u00d7 900"},
+        {Display, "Vsync", -1, "display.vsync", "false", "Off"},
+        {Display, "Frame_Cap", 1, "display.frame_cap", "120", "120"},
+        {Display, "Frame_Cap", 3, "display.frame_cap", "0", "Unlimited"},  // stops at the end
+        {Display, "Field_Of_View", 2, "display.fov", "70", "70\u00b0"},
+        {Display, "Brightness", -3, "display.brightness", "0.7", "70%"},
+        {Display, "Render_Scale", 2, "render.scale", "0.7", "70%"},
+        {Controls, "Mouse_Sensitivity", 1, "bindings.mouse_sensitivity", "1.25", "1.25"},
+        {Controls, "Invert_Look", 1, "bindings.invert_look", "true", "On"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        std::string page = std::string(c.row).rfind("Mouse", 0) == 0 || std::string(c.row).rfind("Invert", 0) == 0 ? "Controls_Page" : "Display_Page";
-        display.Show_Page(page == "Display_Page" ? DESKTOP_PAGE::DISPLAY : DESKTOP_PAGE::CONTROLS);
+        display.Show_Page(c.page);
         for (int i = 0; i < std::abs(c.presses); ++i)
             Release(display, std::string(c.row) + (c.presses > 0 ? "_Next_Button" : "_Previous_Button"));
         EXPECT_EQ(vq::settings::Get(c.setting), c.saved);
+        const std::string page = c.page == Display ? "Display_Page" : "Controls_Page";
         EXPECT_EQ(Text(display, "Desktop_Card/" + page + "/" + c.row + "_Row/" + c.row + "_Value"), c.shown);
     }
     EXPECT_EQ(vq::settings::Get("display.height"), "900");

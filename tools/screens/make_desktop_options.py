@@ -96,7 +96,7 @@ def key_row(action, column, row):
     x0 = 40 + column * 430
     y = 262 + row * 50
     return group("Key_" + action + "_Row", [
-        text("Key_" + action + "_Label", at(x0 + 120, y, 240, 44), 24, None, "MiddleLeft"),
+        text("Key_" + action + "_Label", at(x0 + 125, y, 230, 44), 24, None, "MiddleLeft"),
         button("Key_" + action + "_Button", at(x0 + 330, y, 160, 44), "btn_dark",
                [text("Key_" + action + "_Value", fill(-12, 2), 22)]),
     ])

@@ -67,9 +67,10 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings, std::stri
     impl->vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
     bool fullscreen = SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const char* vsync = impl->vsync ? ", vsync" : settings.vsync ? ", vsync not offered" : ", no vsync";
     log::Info(std::string("window ") + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
-              (fullscreen ? " full screen" : "") + (impl->vsync ? ", vsync" : settings.vsync ? ", vsync not offered" : ", no vsync") + ", OpenGL " +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              (fullscreen ? " full screen" : "") + vsync + ", OpenGL " + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
