@@ -21,6 +21,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return ((a & kStill) == 0) || ((b & kStill) == 0) || ((a | b) & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 BulletWorld::BulletWorld() {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     // Bodies asleep keep their bounds (and rest in the broadphase's set of still proxies).

@@ -30,6 +30,10 @@ struct JointRecord {
 
 class BulletWorld {
 public:
+    /// Pools sized for a scene's usual contacts rather than Bullet's 4096 of each (megabytes
+    /// cleared at every start); beyond them Bullet allocates as it goes.
+    static btDefaultCollisionConstructionInfo SmallPools();
+
     BulletWorld();
     ~BulletWorld();
     BulletWorld(const BulletWorld&) = delete;
@@ -63,7 +67,7 @@ public:
     /// One fixed step, then its contact events.
     void SingleStep();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     SplitBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
