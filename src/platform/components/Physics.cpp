@@ -28,6 +28,21 @@ std::optional<PhysicsHit> PhysicsSystem::ToHit(const RaycastHit& hit) const {
     return PhysicsHit{hit.point, hit.normal, hit.distance, c};
 }
 
+namespace {
+
+// The world pose in one walk up the parents (the transform's own getters walk them for each).
+Pose WorldPose(const Transform& t) {
+    Vec3 p = t.localPosition();
+    Quat r = t.localRotation();
+    for (const Transform* a = t.parent(); a; a = a->parent()) {
+        p = a->localRotation() * Scale(p, a->localScale()) + a->localPosition();
+        r = a->localRotation() * r;
+    }
+    return {p, r.Normalized()};
+}
+
+}  // namespace
+
 void PhysicsSystem::SyncToWorld() {
     for (auto& [value, c] : colliders_) {
         if (!c->isActiveAndEnabled()) continue;
@@ -37,9 +52,7 @@ void PhysicsSystem::SyncToWorld() {
             world_->SetLayer(c->id(), layer);
             c->syncedLayer_ = layer;
         }
-        Transform& t = c->transform();
-        Vec3 p = t.position();
-        Quat r = t.rotation();
+        auto [p, r] = WorldPose(c->transform());
         bool moved = (p - c->syncedPosition_).SqrLength() > 1e-12f || Quat::AngleBetween(r, c->syncedRotation_) > 1e-3f;
         if (!moved) continue;
         // Static and kinematic colliders follow their objects; a dynamic body only when the
@@ -51,15 +64,15 @@ void PhysicsSystem::SyncToWorld() {
 }
 
 void PhysicsSystem::SyncFromWorld() {
-    for (auto& [value, c] : colliders_) {
-        Rigidbody* body = c->attachedRigidbody();
-        if (!body || body->isKinematic() || !c->isActiveAndEnabled()) continue;
-        Pose pose = world_->GetPose(c->id());
+    world_->ForEachDynamicBody([&](ColliderId id) {
+        Collider* c = Find(id);
+        if (!c || !c->isActiveAndEnabled()) return;
+        Pose pose = world_->GetPose(id);
         c->transform().SetPosition(pose.position);
         c->transform().SetRotation(pose.rotation);
         c->syncedPosition_ = c->transform().position();
         c->syncedRotation_ = c->transform().rotation();
-    }
+    });
 }
 
 void PhysicsSystem::Dispatch() {
@@ -94,10 +107,12 @@ void PhysicsSystem::BeginFrame(float dt) {
 
 std::optional<PhysicsHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers) {
     PhysicsSystem& s = PhysicsSystem::Instance();
-    // Hits on colliders without a scene object (characters) are passed over.
-    for (const RaycastHit& h : s.world().RaycastAll(origin, direction, maxDistance, mask, triggers))
-        if (auto hit = s.ToHit(h)) return hit;
-    return std::nullopt;
+    // Colliders without a scene object (characters) are passed through.
+    static const std::function<bool(ColliderId)> onSceneObject = [](ColliderId id) {
+        return PhysicsSystem::Instance().Find(id) != nullptr;
+    };
+    auto hit = s.world().Raycast(origin, direction, maxDistance, mask, triggers, onSceneObject);
+    return hit ? s.ToHit(*hit) : std::nullopt;
 }
 
 std::vector<PhysicsHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers) {

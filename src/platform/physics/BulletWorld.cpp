@@ -21,14 +21,22 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return ((a & kStill) == 0) || ((b & kStill) == 0) || ((a | b) & btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 BulletWorld::BulletWorld() {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
-    // Pairs are looked for once a step, tree against tree, not each time a collider moves.
-    broadphase.m_deferedcollide = true;
+    // Bodies asleep keep their bounds (and rest in the broadphase's set of still proxies).
+    dynamics.setForceUpdateAllAabbs(false);
     dynamics.setGravity(ToBt(gravity));
 }
 
 BulletWorld::~BulletWorld() {
+    ForgetStale();
     for (auto& [id, joint] : joints) dynamics.removeConstraint(joint.constraint.get());
     for (auto& [id, record] : records)
         if (record->enabled) Withdraw(*record);
@@ -72,6 +80,10 @@ void BulletWorld::Withdraw(ColliderRecord& record) {
                                          : manifold->getBody1() == object ? manifold->getBody0()
                                                                           : nullptr;
         if (other && live.count(other)) const_cast<btCollisionObject*>(other)->activate(true);
+    }
+    if (record.stale) {
+        std::erase(stale, &record);
+        record.stale = false;
     }
     if (btRigidBody* rigid = record.Rigid())
         dynamics.removeRigidBody(rigid);
@@ -164,7 +176,32 @@ void BulletWorld::Place(ColliderRecord& record, Pose pose) {
         record.previous = pose;
     }
     record.object->setWorldTransform(transform);
-    if (record.enabled) dynamics.updateSingleAabb(record.object.get());
+    if (record.kind == ColliderKind::Static && !record.moved) {
+        // It moves with its object from now on: out of the scenery's tree.
+        record.moved = true;
+        if (record.enabled) {
+            dynamics.removeCollisionObject(record.object.get());
+            Insert(record);
+        }
+        return;
+    }
+    if (record.enabled && !record.stale) {
+        record.stale = true;
+        stale.push_back(&record);
+    }
+}
+
+void BulletWorld::ForgetStale() {
+    for (ColliderRecord* record : stale) record->stale = false;
+    stale.clear();
+}
+
+void BulletWorld::RefreshBounds() {
+    for (ColliderRecord* record : stale) {
+        dynamics.updateSingleAabb(record->object.get());
+        record->stale = false;
+    }
+    stale.clear();
 }
 
 ColliderId BulletWorld::Register(std::unique_ptr<ColliderRecord> record) {
@@ -175,12 +212,26 @@ ColliderId BulletWorld::Register(std::unique_ptr<ColliderRecord> record) {
     records[id.value] = std::move(record);
     ApplyFlags(kept);
     Insert(kept);
+    NoteKind(kept);
     return id;
 }
 
+void BulletWorld::NoteKind(const ColliderRecord& record) {
+    if (record.IsDynamic())
+        dynamicIds.insert(record.id.value);
+    else
+        dynamicIds.erase(record.id.value);
+}
+
 void BulletWorld::SingleStep() {
-    for (auto& [id, record] : records)
-        if (record->kind == ColliderKind::Body) record->previous = CurrentPose(*record);
+    for (std::uint32_t id : dynamicIds) {
+        ColliderRecord& record = *records.at(id);
+        record.previous = CurrentPose(record);
+    }
+    // The step brings the bounds of every awake collider up to date.
+    for (ColliderRecord* record : stale)
+        if (!record->object->isActive()) dynamics.updateSingleAabb(record->object.get());
+    ForgetStale();
     dynamics.stepSimulation(static_cast<btScalar>(PhysicsWorld::kFixedStep), 0, static_cast<btScalar>(PhysicsWorld::kFixedStep));
     tracker.Collect(dispatcher, reportStay, events);
 }

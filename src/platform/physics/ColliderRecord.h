@@ -26,6 +26,10 @@ struct ColliderRecord {
     std::string tag;
     bool trigger = false;
     bool enabled = true;
+    /// A static collider the game has moved since it was added: it leaves the scenery's tree.
+    bool moved = false;
+    /// Placed since its bounds in the broadphase were last brought up to date.
+    bool stale = false;
 
     BuiltShape shape;
     std::unique_ptr<btDefaultMotionState> motion;

@@ -127,6 +127,7 @@ void PhysicsWorld::Remove(ColliderId id) {
     });
     if (record->enabled) state_->Withdraw(*record);
     state_->tracker.Forget(id);
+    state_->dynamicIds.erase(id.value);
     state_->records.erase(id.value);
 }
 
@@ -183,7 +184,7 @@ Pose PhysicsWorld::InterpolatedPose(ColliderId id) const {
     const ColliderRecord* record = state_->Find(id);
     if (!record) return {};
     Pose now = state_->CurrentPose(*record);
-    if (record->kind != ColliderKind::Body) return now;
+    if (!record->IsDynamic()) return now;
     float t = InterpolationFactor();
     return {Lerp(record->previous.position, now.position, t), Quat::Slerp(record->previous.rotation, now.rotation, t)};
 }
@@ -196,6 +197,10 @@ void PhysicsWorld::SetPose(ColliderId id, Pose pose) {
 }
 void PhysicsWorld::SetPosition(ColliderId id, Vec3 position) { SetPose(id, {position, GetPose(id).rotation}); }
 void PhysicsWorld::SetRotation(ColliderId id, Quat rotation) { SetPose(id, {GetPose(id).position, rotation}); }
+
+void PhysicsWorld::ForEachDynamicBody(const std::function<void(ColliderId)>& visit) const {
+    for (std::uint32_t id : state_->dynamicIds) visit(ColliderId{id});
+}
 
 bool PhysicsWorld::HasBody(ColliderId id) const { return state_->Body(id) != nullptr; }
 Vec3 PhysicsWorld::Velocity(ColliderId id) const {
@@ -263,6 +268,8 @@ void PhysicsWorld::SetKinematic(ColliderId id, bool kinematic) {
     record->body.kinematic = kinematic;
     state_->ApplyFlags(*record);
     state_->Reinsert(*record);
+    state_->NoteKind(*record);
+    record->previous = state_->CurrentPose(*record);
 }
 void PhysicsWorld::SetContinuous(ColliderId id, bool continuous) {
     ColliderRecord* record = state_->Find(id);
@@ -323,25 +330,36 @@ void PhysicsWorld::AddExplosionForce(ColliderId id, float force, Vec3 center, fl
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                 Triggers triggers) const {
-    auto hits = WorldQueries(state_->dynamics).Ray(origin, direction, maxDistance, {mask, triggers}, true);
+    state_->RefreshBounds();
+    auto hits = WorldQueries(state_->dynamics, state_->broadphase).Ray(origin, direction, maxDistance, {mask, triggers}, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                                Triggers triggers, const std::function<bool(ColliderId)>& accept) const {
+    state_->RefreshBounds();
+    auto hits = WorldQueries(state_->dynamics, state_->broadphase).Ray(origin, direction, maxDistance, {mask, triggers, &accept}, true);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                  Triggers triggers) const {
-    return WorldQueries(state_->dynamics).Ray(origin, direction, maxDistance, {mask, triggers}, false);
+    state_->RefreshBounds();
+    return WorldQueries(state_->dynamics, state_->broadphase).Ray(origin, direction, maxDistance, {mask, triggers}, false);
 }
 std::optional<RaycastHit> PhysicsWorld::Linecast(Vec3 from, Vec3 to, LayerMask mask, Triggers triggers) const {
     return Raycast(from, to - from, Distance(from, to), mask, triggers);
 }
 std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask,
                                                      Triggers triggers) const {
-    return WorldQueries(state_->dynamics).Sphere(center, radius, {mask, triggers});
+    state_->RefreshBounds();
+    return WorldQueries(state_->dynamics, state_->broadphase).Sphere(center, radius, {mask, triggers});
 }
 
 std::uint32_t PhysicsWorld::Move(ColliderId character, Vec3 delta) {
     ColliderRecord* record = state_->Find(character);
     if (!record || record->kind != ColliderKind::Character || !record->enabled || !Finite(delta)) return kCollidedNone;
+    state_->RefreshBounds();
     btCollisionObject& object = *record->object;
     CharacterMotor motor(state_->dynamics, object, record->character.desc, state_->matrix.Row(record->layer));
     CharacterMotor::Result result = motor.Move(object.getWorldTransform().getOrigin(), ToBt(delta));

@@ -2,6 +2,7 @@
 // The physics server of one scene: colliders, rigid bodies, character controllers, joints,
 // queries and contact reports, simulated at a fixed 60 Hz. Knows nothing of scene objects:
 // the owner keeps ids and copies poses to and from its transforms.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     void SetRotation(ColliderId id, Quat rotation);
 
     bool HasBody(ColliderId id) const;
+    /// Each body forces move (not kinematic), in the order of their ids.
+    void ForEachDynamicBody(const std::function<void(ColliderId)>& visit) const;
     Vec3 Velocity(ColliderId id) const;
     void SetVelocity(ColliderId id, Vec3 velocity);
     /// Radians per second about each world axis.
@@ -97,6 +100,9 @@ public:
     // --- queries ---
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfiniteDistance,
                                       LayerMask mask = kAllLayers, Triggers triggers = Triggers::Include) const;
+    /// The nearest hit on a collider that `accept` takes; the ray passes through the others.
+    std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, Triggers triggers,
+                                      const std::function<bool(ColliderId)>& accept) const;
     /// Every collider on the ray (its nearest hit), nearest first; ties keep the order found.
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfiniteDistance,
                                        LayerMask mask = kAllLayers, Triggers triggers = Triggers::Include) const;

@@ -30,9 +30,10 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
+        const ColliderRecord* record = ColliderRecord::Of(object);
+        if (filter_.accept && !(*filter_.accept)(record->id)) return m_closestHitFraction;
         btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const ColliderRecord* record = ColliderRecord::Of(object);
         m_collisionObject = object;
         if (nearestOnly_) {
             if (found_.empty() || result.m_hitFraction < found_.front().fraction)
@@ -55,6 +56,39 @@ private:
     QueryFilter filter_;
     bool nearestOnly_;
     std::vector<FoundRay> found_;
+};
+
+// Walks one tree's candidates along the ray and tests each against the collector, as Bullet's
+// own world ray does, but tree by tree.
+class RayWalker : public btBroadphaseRayCallback {
+public:
+    RayWalker(const btVector3& from, const btVector3& to, RayCollector& collector)
+        : from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to), collector_(collector) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
+        m_signs[0] = m_rayDirectionInverse[0] < 0;
+        m_signs[1] = m_rayDirectionInverse[1] < 0;
+        m_signs[2] = m_rayDirectionInverse[2] < 0;
+        length_ = direction.dot(to - from);
+        m_lambda_max = length_;
+    }
+
+    /// Trees walked after a hit need not look beyond it.
+    void ShortenToNearest() { m_lambda_max = length_ * collector_.m_closestHitFraction; }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (collector_.m_closestHitFraction == 0) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (collector_.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(from_, to_, object, object->getCollisionShape(), object->getWorldTransform(),
+                                            collector_);
+        return true;
+    }
+
+private:
+    btTransform from_, to_;
+    RayCollector& collector_;
+    btScalar length_ = 0;
 };
 
 class SphereCollector : public btCollisionWorld::ContactResultCallback {
@@ -103,7 +137,10 @@ std::vector<RaycastHit> WorldQueries::Ray(Vec3 origin, Vec3 direction, float max
     btVector3 to = from + ToBt(unit) * length;
 
     RayCollector collector(filter, nearestOnly);
-    world_.rayTest(from, to, collector);
+    RayWalker walker(from, to, collector);
+    broadphase_.RayTest(from, to, walker, filter.mask, [&] {
+        if (nearestOnly) walker.ShortenToNearest();
+    });
     for (const FoundRay& found : collector.Found()) {
         float distance = found.fraction * length;
         hits.push_back({origin + unit * distance, FromBt(found.normal.normalized()), distance, found.record->Ref()});

@@ -118,7 +118,11 @@ FontLibrary& Renderer::Fonts() { return impl_->fonts; }
 
 TextureHandle Renderer::CreateTexture(const Image& image, TextureUse use) { return impl_->AddTexture(image, use); }
 
-void Renderer::UploadAtlas(SpriteAtlas& atlas) { atlas.SetTexture(impl_->AddTexture(atlas.Picture(), TextureUse::Interface)); }
+void Renderer::UploadAtlas(SpriteAtlas& atlas) {
+    atlas.SetTexture(impl_->AddTexture(atlas.Picture(), TextureUse::Interface));
+    // The texture has them: the interface's atlases are kept for their sprites only.
+    atlas.ReleasePixels();
+}
 
 Vec2 Renderer::TextureSize(TextureHandle texture) const {
     return texture.id < impl_->textureSizes.size() ? impl_->textureSizes[texture.id] : Vec2{};

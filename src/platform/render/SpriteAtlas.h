@@ -34,6 +34,9 @@ public:
     const Index& Sprites() const { return index_; }
     /// The renderer sets this when it takes the picture as a texture.
     void SetTexture(TextureHandle texture) { texture_ = texture; }
+    /// Lets the picture's pixels go once the renderer holds them; its size stays, since the
+    /// sprites are found by it.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(picture_.rgba); }
     TextureHandle Texture() const { return texture_; }
     std::optional<Sprite> Find(std::string_view spriteName) const;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/components/CharacterController.h"
 #include "platform/components/Collider.h"
 #include "platform/components/Collision.h"
 #include "platform/components/Physics.h"
@@ -78,6 +79,36 @@ TEST_F(Bodies, AHiddenColliderTakesNoPartAndADestroyedOneIsGone) {
     World::Main().Destroy(floor);
     World::Main().EndFrame(0);
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10));
+}
+
+// Hit parts ride a moving object as kinematic bodies: a ray finds the nearest part where the
+// object went, and passes through a character controller, which has no collider to answer.
+TEST_F(Bodies, ARayPassesThroughACharacterToTheNearestPartOfAMovedObject) {
+    GameObject* walker = World::Main().CreateObject("Walker");
+    walker->AddComponent<CharacterController>();
+    GameObject* zombie = World::Main().CreateObject("Zombie");
+    zombie->transform().SetPosition({0, 0, 10});
+    for (const char* name : {"Front", "Back"}) {
+        GameObject* part = World::Main().CreateObject(name);
+        part->transform().SetParent(&zombie->transform());
+        part->transform().SetLocalPosition({0, 0, name[0] == 'F' ? 0.0f : 0.6f});
+        World::Main().BeginBuild();
+        part->AddComponent<Rigidbody>()->SetKinematic(true);
+        part->AddComponent<BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        World::Main().EndBuild();
+        World::Main().AwakeTree(*part);
+    }
+    Step(1);
+    zombie->transform().SetPosition({0, 0, 4});
+    Step(1);
+    auto hit = Physics::Raycast({0, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Front");
+    EXPECT_NEAR(hit->distance, 8.75f, 1e-3f);
+    auto line = Physics::Linecast({0, 0, -5}, {0, 0, 20});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->gameObject().name(), "Front");
+    EXPECT_EQ(Physics::RaycastAll({0, 0, -5}, {0, 0, 1}).size(), 2u) << "both parts, not the character";
 }
 
 }  // namespace

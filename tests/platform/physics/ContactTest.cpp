@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PhysicsScene.h"
 
 namespace vq {
@@ -9,6 +11,7 @@ using test::AddBox;
 using test::AddFloor;
 using test::AddSphere;
 using test::Dynamic;
+using test::Kinematic;
 using test::kFrame;
 
 std::vector<ContactEvent> RunFrames(PhysicsWorld& world, int frames) {
@@ -137,6 +140,53 @@ TEST(PhysicsContacts, LayerAndTriggerChangesTakeEffectAtOnce) {
         c.change(world, ground);
         RunFrames(world, 60);
         EXPECT_EQ(world.GetPose(ball).position.y > 0.4f, c.stopsTheBall) << c.what;
+    }
+}
+
+// A body at rest still meets what the game moves by hand or adds next to it, and a trigger what
+// is moved into it, though the broadphase keeps those colliders apart from bodies and triggers.
+TEST(PhysicsContacts, ABodyAtRestAndATriggerMeetCollidersMovedByHandOrAdded) {
+    enum Way { kKinematicBody, kMovedStatic, kAddedStatic };
+    const char* names[] = {"a kinematic body moved in", "a static collider moved in", "a static collider added"};
+    for (Way way : {kKinematicBody, kMovedStatic, kAddedStatic}) {
+        PhysicsWorld world;
+        AddFloor(world);
+        ColliderId ball = AddSphere(world, {0, 0.5f, 0}, 0.5f, Dynamic(1));
+        ColliderDesc zone;
+        zone.shape = BoxShape{{1, 1, 1}, {}};
+        zone.position = {0, 0.5f, 10};
+        zone.trigger = true;
+        ColliderId trigger = world.AddCollider(zone);
+        RunFrames(world, 240);
+        ASSERT_TRUE(world.IsSleeping(ball)) << names[way];
+
+        std::vector<ContactEvent> events;
+        auto step = [&] {
+            world.Step(kFrame);
+            events.insert(events.end(), world.Events().begin(), world.Events().end());
+        };
+        ColliderId other;
+        if (way == kAddedStatic) {
+            other = AddBox(world, {0.8f, 0.5f, 0}, {1, 1, 1});
+            step();
+        } else {
+            other = AddBox(world, {-5, 0.5f, 0}, {1, 1, 1}, way == kKinematicBody ? std::optional(Kinematic()) : std::nullopt);
+            for (int f = 0; f <= 50; ++f) {
+                world.SetPose(other, {{-5 + 0.1f * static_cast<float>(f), 0.5f, 0}, {}});
+                step();
+            }
+        }
+        auto met = Of(events, ball, ContactPhase::Enter);
+        EXPECT_TRUE(std::any_of(met.begin(), met.end(), [&](const ContactEvent& e) { return e.other.id == other; }))
+            << names[way];
+        if (way == kKinematicBody) EXPECT_GT(world.GetPose(ball).position.x, 0.5f) << "pushed aside";
+
+        world.SetPose(other, {{0, 0.5f, 10}, {}});
+        events.clear();
+        step();
+        auto entered = Of(events, trigger, ContactPhase::Enter);
+        ASSERT_EQ(entered.size(), 1u) << names[way];
+        EXPECT_EQ(entered[0].other.id, other) << names[way];
     }
 }
 

@@ -6,6 +6,8 @@ namespace vq {
 namespace {
 
 using test::AddBox;
+using test::Dynamic;
+using test::Kinematic;
 
 TEST(PhysicsRaycast, MaskSkipsExcludedLayerAndReportsTheHitBehind) {
     PhysicsWorld world;
@@ -33,6 +35,54 @@ TEST(PhysicsRaycast, MaskSkipsExcludedLayerAndReportsTheHitBehind) {
     EXPECT_NEAR(masked->normal.z, -1.0f, 1e-3f);
 
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, kInfiniteDistance, LayerBit(5)));
+}
+
+// Scenery, bodies and triggers, and what the game moves by hand are kept in different trees of
+// the broadphase: the nearest hit is found whichever holds it, and a collider placed by hand is
+// found where it was put, with no step between.
+TEST(PhysicsRaycast, TheNearestHitWhicheverKindOfColliderItIs) {
+    enum Kind { kScenery, kMovedScenery, kKinematicBody, kDynamicBody, kTrigger, kKinds };
+    const char* names[kKinds] = {"scenery", "a static collider moved twice", "a kinematic body moved twice",
+                                 "a dynamic body", "a trigger"};
+    for (int nearest = 0; nearest < kKinds; ++nearest) {
+        PhysicsWorld world;
+        std::vector<ColliderId> ids;
+        for (int k = 0; k < kKinds; ++k) {
+            Vec3 at{0, 0, k == nearest ? 3.0f : 5.0f + 2.0f * static_cast<float>(k)};
+            bool placed = k == kMovedScenery || k == kKinematicBody;
+            ColliderDesc desc;
+            desc.shape = BoxShape{{1, 1, 1}, {}};
+            desc.position = placed ? Vec3{30, 0, 0} : at;
+            if (k == kKinematicBody) desc.body = Kinematic();
+            if (k == kDynamicBody) desc.body = Dynamic(1, false);
+            desc.trigger = k == kTrigger;
+            ColliderId id = world.AddCollider(desc);
+            if (placed) {
+                world.SetPose(id, {{15, 0, 0}, {}});
+                world.SetPose(id, {at, {}});
+            }
+            ids.push_back(id);
+        }
+        auto hit = world.Raycast({0, 0, 0}, {0, 0, 1}, kInfiniteDistance, kAllLayers, Triggers::Include);
+        ASSERT_TRUE(hit) << names[nearest];
+        EXPECT_EQ(hit->collider.id, ids[nearest]) << names[nearest];
+        EXPECT_NEAR(hit->distance, 2.5f, 1e-3f) << names[nearest];
+        EXPECT_EQ(world.RaycastAll({0, 0, 0}, {0, 0, 1}).size(), static_cast<std::size_t>(kKinds)) << names[nearest];
+        EXPECT_FALSE(world.Raycast({30, 0, -5}, {0, 0, 1}, kInfiniteDistance)) << "nothing left where they were added";
+    }
+}
+
+TEST(PhysicsRaycast, OnlyAcceptedCollidersStopTheRay) {
+    PhysicsWorld world;
+    ColliderId nearBox = AddBox(world, {0, 0, 3}, {1, 1, 1});
+    ColliderId farBox = AddBox(world, {0, 0, 6}, {1, 1, 1});
+    auto hit = world.Raycast({0, 0, 0}, {0, 0, 1}, kInfiniteDistance, kAllLayers, Triggers::Include,
+                             [&](ColliderId id) { return id != nearBox; });
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider.id, farBox);
+    EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, kInfiniteDistance, kAllLayers, Triggers::Include,
+                               [](ColliderId) { return false; }));
 }
 
 TEST(PhysicsRaycast, DistanceLimitsAndInfiniteReach) {

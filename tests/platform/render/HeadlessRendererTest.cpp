@@ -42,7 +42,15 @@ TEST(HeadlessRenderer, KeepsTexturesEnvironmentAndScreenSize) {
 
     TextureHandle a = renderer->CreateTexture(Image::Filled(4, 2, Color::White()));
     SpriteAtlas atlas = demo::MakeAtlas();
+    auto badge = atlas.Find("Badge");
+    ASSERT_TRUE(badge);
     renderer->UploadAtlas(atlas);
+    EXPECT_TRUE(atlas.Picture().rgba.empty()) << "the texture holds the pixels, the atlas not";
+    auto uploaded = atlas.Find("Badge");
+    ASSERT_TRUE(uploaded) << "sprites are still found by the picture's size";
+    EXPECT_EQ(uploaded->uv.x, badge->uv.x);
+    EXPECT_EQ(uploaded->uv.width, badge->uv.width);
+    EXPECT_EQ(uploaded->size, badge->size);
     EXPECT_TRUE(a);
     EXPECT_NE(a, atlas.Texture());
     EXPECT_EQ(renderer->TextureSize(a), (Vec2{4, 2}));
