@@ -51,6 +51,7 @@ void RenderSystem::SetupScene(const Json& settings) {
         env.fog.end = fog->Get("end", env.fog.end);
     }
     renderer().SetEnvironment(env);
+    renderer().Decals().Clear();  // marks belong to the scene they were left in
     staticsDirty_ = true;
 }
 
@@ -62,8 +63,11 @@ void RenderSystem::BatchStatics() {
     staticsDirty_ = false;
 }
 
-void RenderSystem::AfterLateUpdate(float dt) {
+// Effects age before the frame's updates, so what is emitted or stamped in a frame is drawn in
+// it however long the frame took (a muzzle flash lives shorter than a slow frame).
+void RenderSystem::BeginFrame(float dt) {
     for (ParticleEmitter* e : emitters) e->system_.Update(dt);
+    renderer().Decals().Update(dt);
 }
 
 void RenderSystem::Render() {
@@ -89,7 +93,7 @@ void RenderSystem::Render() {
         r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
-        if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer());
+        if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer(), e->SpaceToWorld());
 
     std::vector<CameraComponent*> order = cameras;
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->settings().depth < b->settings().depth; });

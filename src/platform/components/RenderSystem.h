@@ -1,6 +1,7 @@
 #pragma once
-// Draws the scene once per frame: every camera in depth order with the meshes, lights, lines and
-// particles of the active objects, then the user interface. Headless it keeps the renderer's
+// Draws the scene once per frame: every camera in depth order with the meshes, lights, lines,
+// particles and decals of the active objects, then the user interface. A new scene clears the
+// decals. Headless it keeps the renderer's
 // state (meshes, cameras for projection) but submits nothing.
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     /// Writes the next drawn frame to a PNG.
     void ScreenshotNextFrame(std::string path) { screenshot_ = std::move(path); }
 
-    void AfterLateUpdate(float dt) override;
+    void BeginFrame(float dt) override;
     void Render() override;
     void Shutdown() override;
 

@@ -170,8 +170,18 @@ int VariantOf(const Material& m, bool smooth, bool skinned) {
 
 struct EffectProgram {
     GLuint id = 0;
-    GLint viewProjection, cameraPosition, fogColor, fog;
+    GLint viewProjection, cameraPosition, fogColor, fog, multiply;
 };
+
+/// Effect quads that draw with one texture in one call.
+struct EffectBatch {
+    TextureHandle texture;  // none: the soft dot
+    GLint first = 0;
+    GLsizei count = 0;
+};
+
+/// Side of the soft dot that untextured particles, blob shadows and lines are drawn with.
+constexpr int kDotSize = 64;
 
 struct UiProgram {
     GLuint id = 0;
@@ -230,6 +240,7 @@ struct GlBackend::Impl {
     GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     GLuint whiteTexture = 0;
+    GLuint dotTexture = 0;
     std::vector<GLuint> textures;  // by handle id
 
     std::size_t uploadedMeshes = 0;
@@ -256,6 +267,7 @@ struct GlBackend::Impl {
     std::vector<float> blendedDistance;
     std::vector<InstanceData> instances;
     std::vector<EffectVertex> effects;
+    std::vector<EffectBatch> effectBatches;
     std::vector<std::pair<float, int>> lightOrder;
 
     ~Impl() {
@@ -267,6 +279,7 @@ struct GlBackend::Impl {
         GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
         glDeleteVertexArrays(4, arrays);
         glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(1, &dotTexture);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         for (const MeshProgram& m : meshes)
             if (m.id) glDeleteProgram(m.id);
@@ -474,19 +487,38 @@ struct GlBackend::Impl {
         m.lights = mask;
     }
 
+    /// Appends a quad (corners counter-clockwise from the bottom left) showing `uv` (v from the top).
+    void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Rect uv) {
+        const Vec2 ua{uv.x, uv.y + uv.height}, ub{uv.x + uv.width, uv.y + uv.height}, uc{uv.x + uv.width, uv.y},
+            ud{uv.x, uv.y};
+        effects.insert(effects.end(),
+                       {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
+    }
+
+    /// Starts a batch with `texture` unless the last one has it.
+    void UseEffectTexture(TextureHandle texture) {
+        if (!effectBatches.empty() && effectBatches.back().texture == texture) return;
+        effectBatches.push_back({texture, static_cast<GLint>(effects.size()), 0});
+    }
+    void CloseEffectBatches() {
+        for (std::size_t i = 0; i < effectBatches.size(); ++i) {
+            GLint end = i + 1 < effectBatches.size() ? effectBatches[i + 1].first : static_cast<GLint>(effects.size());
+            effectBatches[i].count = end - effectBatches[i].first;
+        }
+        std::erase_if(effectBatches, [](const EffectBatch& b) { return b.count == 0; });
+    }
+
+    /// Blob shadows, lines and particles of one blend mode as quads, batched by texture.
     void BuildEffects(const Camera& camera, const RenderFrame& frame, BlendMode blend) {
         effects.clear();
-        auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, bool disc) {
-            Vec2 ua = disc ? Vec2{0, 0} : Vec2{0.5f, 0.5f}, ub = disc ? Vec2{1, 0} : ua, uc = disc ? Vec2{1, 1} : ua,
-                 ud = disc ? Vec2{0, 1} : ua;
-            effects.insert(effects.end(),
-                           {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
-        };
+        effectBatches.clear();
+        const Rect whole{0, 0, 1, 1}, centre{0.5f, 0.5f, 0, 0};
+        UseEffectTexture({});
         if (blend == BlendMode::Alpha)
             for (const BlobShadow& blob : frame.shadows) {
                 if (!camera.SeesLayer(blob.layer)) continue;
                 Vec3 p = blob.groundPoint + Vec3{0, 0.02f, 0}, x{blob.radius, 0, 0}, z{0, 0, blob.radius};
-                quad(p - x - z, p - x + z, p + x + z, p + x - z, {0, 0, 0, blob.darkness}, true);
+                Quad(p - x - z, p - x + z, p + x + z, p + x - z, {0, 0, 0, blob.darkness}, whole);
             }
         if (blend == BlendMode::Alpha)
             for (const LineSegment& line : frame.lines) {
@@ -494,17 +526,69 @@ struct GlBackend::Impl {
                 Vec3 along = line.to - line.from;
                 Vec3 side = Cross(along, camera.position - (line.from + line.to) * 0.5f).Normalized() * (line.width * 0.5f);
                 if (side.SqrLength() == 0) continue;
-                quad(line.from - side, line.from + side, line.to + side, line.to - side, line.color, false);
+                Quad(line.from - side, line.from + side, line.to + side, line.to - side, line.color, centre);
             }
-        Vec3 right = camera.rotation * Vec3::Right(), up = camera.rotation * Vec3::Up();
+        const Vec3 right = camera.rotation * Vec3::Right(), up = camera.rotation * Vec3::Up(), forward = camera.Forward();
         for (const ParticleDraw& draw : frame.particles) {
-            if (!camera.SeesLayer(draw.layer) || (draw.system->Blend() == BlendMode::Additive) != (blend == BlendMode::Additive))
+            const ParticleSystem& system = *draw.system;
+            if (!camera.SeesLayer(draw.layer) || (system.Blend() == BlendMode::Additive) != (blend == BlendMode::Additive))
                 continue;
-            for (const Particle& p : draw.system->Particles()) {
-                float h = p.Size() * 0.5f;
+            const ParticleLook& look = system.Look();
+            const bool textured = HasTexture(look.sheet.texture);
+            UseEffectTexture(textured ? look.sheet.texture : TextureHandle{});
+            for (const Particle& p : system.Particles()) {
+                const float h = p.Size() * 0.5f;
+                const Vec3 at = draw.world.MultiplyPoint(p.position);
+                const Rect uv = textured ? system.FrameOf(p) : whole;
                 Vec3 r = right * h, u = up * h;
-                quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.CurrentColor(), true);
+                if (look.stretch > 0) {
+                    // Along the flight as the camera sees it, at least as long as it is wide.
+                    Vec3 flight = draw.world.MultiplyVector(p.velocity);
+                    flight -= forward * Dot(flight, forward);
+                    float length = flight.Length();
+                    if (length > 1e-5f) {
+                        u = flight * (std::max(h, length * look.stretch * 0.5f) / length);
+                        r = Cross(forward, flight / length) * h;
+                    }
+                } else if (textured) {
+                    float c = std::cos(p.rotation), s = std::sin(p.rotation);
+                    Vec3 turnedRight = (right * c + up * s) * h;
+                    u = (up * c - right * s) * h;
+                    r = turnedRight;
+                }
+                Quad(at - r - u, at + r - u, at + r + u, at - r + u, p.CurrentColor(), uv);
             }
+        }
+        CloseEffectBatches();
+    }
+
+    /// The decals this camera sees, as quads batched by texture.
+    int BuildDecals(const Camera& camera, const RenderFrame& frame, const std::array<Plane, 6>& planes) {
+        effects.clear();
+        effectBatches.clear();
+        int drawn = 0;
+        for (const Decal& d : frame.decals.Decals()) {
+            const float opacity = DecalSet::Opacity(d);
+            if (opacity <= 0 || !camera.SeesLayer(d.stamp.layer) || !SphereInside(planes, d.centre, d.stamp.size * 0.71f))
+                continue;
+            UseEffectTexture(HasTexture(d.stamp.sheet.texture) ? d.stamp.sheet.texture : TextureHandle{});
+            Color color = d.stamp.color;
+            color.a *= opacity;
+            Quad(d.corners[3], d.corners[2], d.corners[1], d.corners[0], color, d.stamp.sheet.FrameRect(d.stamp.frame));
+            ++drawn;
+        }
+        CloseEffectBatches();
+        return drawn;
+    }
+
+    /// Sends the built quads and draws them batch by batch.
+    void DrawEffects(FrameStats& stats) {
+        if (effects.empty()) return;
+        Stream(GL_ARRAY_BUFFER, effectVbo, effectCapacity, effects.data(), effects.size() * sizeof(EffectVertex));
+        for (const EffectBatch& batch : effectBatches) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture ? TextureFor(batch.texture) : dotTexture);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            ++stats.drawCalls;
         }
     }
 };
@@ -549,6 +633,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     e.cameraPosition = at(e.id, "uCameraPosition");
     e.fogColor = at(e.id, "uFogColor");
     e.fog = at(e.id, "uFog");
+    e.multiply = at(e.id, "uMultiply");
+    glUseProgram(e.id);
+    glUniform1i(at(e.id, "uTexture"), 0);
 
     GLuint buffers[5];
     glGenBuffers(5, buffers);
@@ -609,6 +696,22 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The soft dot: opaque in the middle, fading to nothing at the rim.
+    std::vector<std::uint8_t> dot(kDotSize * kDotSize * 4, 255);
+    for (int y = 0; y < kDotSize; ++y)
+        for (int x = 0; x < kDotSize; ++x) {
+            float u = (x + 0.5f) / kDotSize * 2 - 1, v = (y + 0.5f) / kDotSize * 2 - 1;
+            dot[(y * kDotSize + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(Clamp01((1 - std::sqrt(u * u + v * v)) * 3) * 255));
+        }
+    glGenTextures(1, &impl->dotTexture);
+    glBindTexture(GL_TEXTURE_2D, impl->dotTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     for (const UiProgram& u : impl->ui) {
         glUseProgram(u.id);
         glUniform1i(u.texture, 0);
@@ -634,7 +737,7 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));
-    GLint wrap = use == TextureUse::Interface ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    GLint wrap = use == TextureUse::Surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -852,23 +955,37 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    auto useEffectProgram = [&](bool multiply) {
+        glDisable(GL_CULL_FACE);
+        glUseProgram(g.effect.id);
+        g.usedVariant = -1;
+        glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+        SetFog(g.effect.fogColor, g.effect.fog, fog, false);
+        glUniform1f(g.effect.multiply, multiply ? 1.0f : 0.0f);
+        glBindVertexArray(g.effectVao);
+    };
+    // Decals on the solid scene, multiplying it, pulled towards the camera in depth so they win
+    // over the surface they lie on.
+    if (!frame.decals.Decals().empty()) {
+        useEffectProgram(true);
+        stats.decals += g.BuildDecals(camera, frame, planes);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        g.DrawEffects(stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
     drawStatic(true);
     drawInstances(true);
 
     // Lines and particles: camera-facing strips and quads, blended, over the solid scene.
-    glDisable(GL_CULL_FACE);
-    glUseProgram(g.effect.id);
-    glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-    SetFog(g.effect.fogColor, g.effect.fog, fog, false);
-    glBindVertexArray(g.effectVao);
+    useEffectProgram(false);
     for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
         g.BuildEffects(camera, frame, mode);
-        if (g.effects.empty()) continue;
         Impl::UseBlend(mode);
-        Stream(GL_ARRAY_BUFFER, g.effectVbo, g.effectCapacity, g.effects.data(), g.effects.size() * sizeof(EffectVertex));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.effects.size()));
-        ++stats.drawCalls;
+        g.DrawEffects(stats);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -1,5 +1,5 @@
 #pragma once
-// GLSL sources of the renderer's three programs: lit meshes, effects (lines, particles), UI. Each
+// GLSL sources of the renderer's three programs: lit meshes, effects (lines, particles, decals), UI. Each
 // is written for both GLSL 3.30 and GLSL ES 3.00: the version line (and precision) is chosen at
 // start by the context in use.
 // Software rasterisers run both sides of every branch for every pixel: per-pixel code stays short
@@ -177,13 +177,15 @@ in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFog; // fog = clamp(distance * x + y, 0, 1); both 0 when off
+uniform sampler2D uTexture; // a sprite sheet, or a soft dot (lines read its solid centre)
+uniform float uMultiply;    // 1 for decals: they multiply what is behind, fading to white
 out vec4 oColor;
 void main() {
-    // Particles are soft discs; lines carry the centre uv and stay solid.
-    float edge = clamp((1.0 - length(vUv * 2.0 - 1.0)) * 3.0, 0.0, 1.0);
-    vec4 color = vec4(vColor.rgb, vColor.a * edge);
+    vec4 color = vColor * texture(uTexture, vUv);
     float f = clamp(length(vWorld - uCameraPosition) * uFog.x + uFog.y, 0.0, 1.0);
-    color.rgb = mix(color.rgb, uFogColor, f);
+    vec4 blended = vec4(mix(color.rgb, uFogColor, f), color.a);
+    vec4 multiplied = vec4(mix(vec3(1.0), color.rgb, color.a * (1.0 - f)), color.a);
+    color = mix(blended, multiplied, uMultiply);
     if (color.a <= 0.0) discard;
     oColor = color;
 }

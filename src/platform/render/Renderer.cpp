@@ -27,7 +27,7 @@ struct Renderer::Impl {
         textureSizes.push_back({float(image.width), float(image.height)});
         // Mipmaps add a third.
         std::size_t bytes = image.rgba.size();
-        textureBytes += use == TextureUse::Surface ? bytes + bytes / 3 : bytes;
+        textureBytes += use != TextureUse::Interface ? bytes + bytes / 3 : bytes;
         if (gl) gl->SetTexture(handle, image, use);
         return handle;
     }
@@ -195,10 +195,12 @@ void Renderer::SubmitLine(Vec3 from, Vec3 to, float width, Color color, int laye
     ++impl_->stats.lines;
 }
 
-void Renderer::SubmitParticles(const ParticleSystem& system, int layer) {
-    impl_->frame.particles.push_back({&system, layer});
+void Renderer::SubmitParticles(const ParticleSystem& system, int layer, const Mat4& world) {
+    impl_->frame.particles.push_back({&system, layer, world});
     impl_->stats.particles += static_cast<int>(system.AliveCount());
 }
+
+DecalSet& Renderer::Decals() { return impl_->frame.decals; }
 
 void Renderer::RenderCamera(const Camera& camera) {
     ++impl_->stats.cameras;
