@@ -32,6 +32,7 @@ public:
     bool navigation() const { return navigation_; }
     /// What it is made of, as authored; empty when the scene does not say.
     const std::string& material() const { return material_; }
+    void SetMaterial(std::string material) { material_ = std::move(material); }
     /// The physics server's id while the collider is in the world.
     ColliderId id() const { return id_; }
     Rigidbody* attachedRigidbody() const;

@@ -28,7 +28,7 @@ OUT = [-90, 0, 0]  # the emitter's forward along the surface's normal
 def dust(color, count=4, size=(0.1, 0.45)):
     return {"name": "Dust", "rotation": OUT, "components": [ps(
         count=count, lifetime=0.9, speed=0.8, spread=40, startSize=size[0], endSize=size[1],
-        startColor=list(color) + [0.55], endColor=list(color) + [0], gravity=-0.2, spin=60, blend="alpha",
+        startColor=list(color) + [0.35], endColor=list(color) + [0], gravity=-0.2, spin=60, blend="alpha",
         playOnAwake=True, texture=T + "smoke", frames=[4, 4])]}
 
 def blood_spray(scale, count):
@@ -100,6 +100,19 @@ w("3_Player_Prefab/Hit_Head_Blood", {"name": "Hit_Head_Blood", "components": [
     {"type": "Auto_Destroy_Script", "Auto_Destroy_Time": 1.2}], "children": blood_spray(1.4, 30)})
 
 # ---- Explosions ----
+
+def ring_mesh(segments=48, inner=0.93):
+    """A flat ring of radius 1 facing up, both sides: the blast's shock wave along the ground."""
+    import math
+    vertices, triangles = [], []
+    for k in range(segments):
+        a = 2 * math.pi * k / segments
+        c, s = math.cos(a), math.sin(a)
+        vertices += [[round(c, 5), 0, round(s, 5)], [round(c * inner, 5), 0, round(s * inner, 5)]]
+    for k in range(segments):
+        o0, i0, o1, i1 = 2 * k, 2 * k + 1, (2 * k + 2) % (2 * segments), (2 * k + 3) % (2 * segments)
+        triangles += [o0, i0, o1, o1, i0, i1, o0, o1, i0, o1, i1, i0]
+    return {"vertices": vertices, "triangles": triangles}
 UP = [-90, 0, 0]
 w("3_Player_Prefab/Grenade_Explosion", {"name": "Grenade_Explosion", "components": [
     {"type": "Auto_Destroy_Script", "Auto_Destroy_Time": 3},
@@ -113,10 +126,10 @@ w("3_Player_Prefab/Grenade_Explosion", {"name": "Grenade_Explosion", "components
             count=7, lifetime=0.9, speed=2.2, spread=80, startSize=1.4, endSize=3.0, startColor=[1, 1, 1, 1],
             endColor=[1, 0.8, 0.6, 0.4], gravity=-1.5, spin=40, blend="additive", playOnAwake=True,
             texture=T + "fire", frames=[4, 4], frameMode="life")]},
-        {"name": "Shock_Ring", "position": [0, 0.1, 0], "scale": [0.2, 0.01, 0.2], "components": [
-            {"type": "MeshRenderer", "mesh": "cylinder", "color": [1, 0.75, 0.4, 0.5], "blend": "additive", "unlit": True},
+        {"name": "Shock_Ring", "position": [0, 0.08, 0], "scale": [0.2, 1, 0.2], "components": [
+            dict(ring_mesh(), type="MeshRenderer", color=[1, 0.7, 0.35, 0.25], blend="additive", unlit=True),
             {"type": "Animation", "playOnStart": True, "clips": [{"name": "Ring", "clip": {"name": "Ring", "loop": False,
-                "curves": [{"path": "", "scale": [[0, 0.2, 0.01, 0.2], [0.45, 8, 0.01, 8], [0.5, 0.01, 0.01, 0.01]]}]},
+                "curves": [{"path": "", "scale": [[0, 0.2, 1, 0.2], [0.4, 5, 1, 5], [0.45, 0.01, 1, 0.01]]}]},
                 "wrap": "once", "speed": 1}]}]},
         {"name": "Sparks", "rotation": UP, "components": [ps(
             count=40, lifetime=0.7, speed=11, spread=80, startSize=0.06, endSize=0.03, startColor=[1, 0.85, 0.4, 1],
