@@ -48,6 +48,14 @@ def blood_spray(scale, count):
             frameCount=8)]},
     ]
 
+def ricochet(surface=None):
+    """The strike's sound: of the surface's own material, or (stone) of the map's walls."""
+    script = {"type": "IMPACT_SOUND_Script"}
+    if surface:
+        script["Surface"] = surface
+    return {"name": "Ricochet", "components": [{"type": "AudioSource", "class": "effect"}, script]}
+
+
 # ---- Bullet holes by surface ----
 w("6_Effect_Prefab/Bullet_Hole_Stone", {"name": "Stone", "children": [
     {"name": "Hole", "components": [decal("bullet_holes", [4, 4], 0, 4, [0.16, 0.22])]},
@@ -55,7 +63,7 @@ w("6_Effect_Prefab/Bullet_Hole_Stone", {"name": "Stone", "children": [
         count=6, lifetime=0.5, speed=3, spread=50, startSize=0.035, endSize=0.025, startColor=[0.5, 0.47, 0.43, 1],
         endColor=[0.45, 0.42, 0.4, 1], gravity=9.81, spin=360, blend="alpha", playOnAwake=True,
         texture=T + "blood", frames=[4, 4], firstFrame=0, frameCount=8)]},
-    dust([0.62, 0.58, 0.52])]})
+    dust([0.62, 0.58, 0.52]), ricochet()]})
 w("6_Effect_Prefab/Bullet_Hole_Metal", {"name": "Metal", "children": [
     {"name": "Hole", "components": [decal("bullet_holes", [4, 4], 4, 4, [0.13, 0.17])]},
     {"name": "Sparks", "rotation": OUT, "components": [ps(
@@ -66,14 +74,14 @@ w("6_Effect_Prefab/Bullet_Hole_Metal", {"name": "Metal", "children": [
         count=1, lifetime=0.06, speed=0, spread=0, startSize=0.18, endSize=0.1, startColor=[1, 0.85, 0.5, 1],
         endColor=[1, 0.6, 0.3, 0], gravity=0, blend="additive", playOnAwake=True,
         texture=T + "muzzle_flashes", frames=[4, 5], firstFrame=12, frameCount=4)]},
-    dust([0.45, 0.45, 0.47], count=2, size=(0.06, 0.3))]})
+    dust([0.45, 0.45, 0.47], count=2, size=(0.06, 0.3)), ricochet("metal")]})
 w("6_Effect_Prefab/Bullet_Hole_Wood", {"name": "Wood", "children": [
     {"name": "Hole", "components": [decal("bullet_holes", [4, 4], 8, 4, [0.16, 0.22])]},
     {"name": "Splinters", "rotation": OUT, "components": [ps(
         count=7, lifetime=0.55, speed=3.5, spread=45, startSize=0.03, endSize=0.025, startColor=[0.55, 0.4, 0.25, 1],
         endColor=[0.5, 0.36, 0.22, 1], gravity=9.81, stretch=0.025, blend="alpha", playOnAwake=True,
         texture=T + "sparks", frames=[2, 2])]},
-    dust([0.55, 0.45, 0.33], count=3)]})
+    dust([0.55, 0.45, 0.33], count=3), ricochet("wood")]})
 w("6_Effect_Prefab/Bullet_Hole_Flesh", {"name": "Flesh", "children": [
     {"name": "Splat", "components": [decal("blood_splats", [2, 2], 0, 4, [0.45, 0.6], color=(0.6, 0.06, 0.05, 1), lifetime=30, fade=6)]},
     {"name": "Blood", "rotation": OUT, "children": blood_spray(1.0, 10)}]})
@@ -84,8 +92,7 @@ w("3_Player_Prefab/Bullet_Mark", {"name": "Bullet_Mark", "components": [
         {"name": "Stone", "template": "6_Effect_Prefab/Bullet_Hole_Stone", "active": False},
         {"name": "Metal", "template": "6_Effect_Prefab/Bullet_Hole_Metal", "active": False},
         {"name": "Wood", "template": "6_Effect_Prefab/Bullet_Hole_Wood", "active": False},
-        {"name": "Flesh", "template": "6_Effect_Prefab/Bullet_Hole_Flesh", "active": False},
-        {"name": "Ricochet", "components": [{"type": "AudioSource", "class": "effect"}, {"type": "IMPACT_SOUND_Script"}]}]})
+        {"name": "Flesh", "template": "6_Effect_Prefab/Bullet_Hole_Flesh", "active": False}]})
 
 w("3_Player_Prefab/Blood_Mark", {"name": "Blood_Mark", "components": [
     decal("blood_splats", [2, 2], 0, 4, [0.9, 1.3], color=(0.62, 0.06, 0.05, 1), lifetime=30, fade=6),
