@@ -18,6 +18,11 @@
 
 namespace vq {
 
+namespace {
+// Measured on two cores under llvmpipe (bench/README.md): what the shadow map costs there.
+constexpr bool kShadowMapByDefault = true;
+}  // namespace
+
 RenderSystem& RenderSystem::Instance() {
     static RenderSystem system;
     return system;
@@ -29,6 +34,8 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
     if (renderer_) renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
+    // "render.shadow_map": moving things cast real-time shadows from the key light, else blobs.
+    if (renderer_) renderer_->SetShadowMap(settings::GetBool("render.shadow_map", kShadowMapByDefault));
     return renderer_ != nullptr;
 }
 
@@ -89,8 +96,9 @@ void RenderSystem::Render() {
     for (MeshRenderer* m : meshes)
         if (!m->isStatic()) r.SubmitMesh(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
     for (SkinnedMeshRenderer* s : skinned) s->Submit(r);
-    for (Model* m : shadowCasters)
-        r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
+    if (!r.ShadowMapOn())
+        for (Model* m : shadowCasters)
+            r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
         if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer(), e->SpaceToWorld());

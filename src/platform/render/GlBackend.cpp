@@ -145,7 +145,7 @@ struct MeshProgram {
     GLuint id = 0;
     bool failed = false;  // did not compile: its simplest sibling draws instead
     GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, rimColor, pointCount,
-        pointPositionRange, pointColor, fogColor, fog, emissive, joints;
+        pointPositionRange, pointColor, fogColor, fog, emissive, joints, shadowMatrix;
     unsigned lights = 0;     // which of the camera's point lights its uniforms hold, one bit each
     unsigned camera = 0;     // the camera whose view its uniforms hold
 };
@@ -158,15 +158,27 @@ enum MeshVariant : int {
     kSkinned = 8,
     kLightmapped = 16,
     kEmissive = 32,
+    kShadowed = 64,
 };
-constexpr int kMeshVariants = 64;
+constexpr int kMeshVariants = 128;
 
 /// The mesh program variant a material draws a mesh with.
-int VariantOf(const Material& m, bool smooth, bool skinned) {
+int VariantOf(const Material& m, bool smooth, bool skinned, bool shadowed) {
     bool glows = m.emissiveTexture || m.emissive.r > 0 || m.emissive.g > 0 || m.emissive.b > 0;
     return (m.unlit ? 0 : kLit) | (m.texture ? kTextured : 0) | (smooth ? kSmooth : 0) | (skinned ? kSkinned : 0) |
-           (m.lightmap && !m.unlit ? kLightmapped : 0) | (glows ? kEmissive : 0);
+           (m.lightmap && !m.unlit ? kLightmapped : 0) | (glows ? kEmissive : 0) | (shadowed && !m.unlit ? kShadowed : 0);
 }
+
+struct ShadowProgram {
+    GLuint id = 0;
+    GLint lightViewProjection, model, joints;
+};
+
+/// The shadow map: its side in texels, the half side of the square of ground it covers around
+/// the view, and how deep the light's box reaches.
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 14.0f;
+constexpr float kShadowDepth = 80.0f;
 
 struct EffectProgram {
     GLuint id = 0;
@@ -236,6 +248,12 @@ struct GlBackend::Impl {
     int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
     EffectProgram effect;
     UiProgram ui[kUiVariants];
+    // The key light's shadow map: made on first use; `shadowsReady` while this frame has one.
+    ShadowProgram shadowPrograms[2];  // plain, skinned
+    GLuint shadowFramebuffer = 0, shadowTexture = 0, shadowVao = 0;
+    bool shadowFailed = false;
+    bool shadowsReady = false;
+    Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
     GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
@@ -280,6 +298,11 @@ struct GlBackend::Impl {
         glDeleteVertexArrays(4, arrays);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(1, &dotTexture);
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+        glDeleteVertexArrays(1, &shadowVao);
+        for (const ShadowProgram& s : shadowPrograms)
+            if (s.id) glDeleteProgram(s.id);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         for (const MeshProgram& m : meshes)
             if (m.id) glDeleteProgram(m.id);
@@ -361,7 +384,8 @@ struct GlBackend::Impl {
                               (variant & kSmooth ? shaders::kSmoothDefine : "") +
                               (variant & kSkinned ? shaders::kSkinnedDefine : "") +
                               (variant & kLightmapped ? shaders::kLightmapDefine : "") +
-                              (variant & kEmissive ? shaders::kEmissiveDefine : "") + shaders::kMeshCommon;
+                              (variant & kEmissive ? shaders::kEmissiveDefine : "") +
+                              (variant & kShadowed ? shaders::kShadowedDefine : "") + shaders::kMeshCommon;
         MeshProgram& m = meshes[variant];
         m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
         if (!m.id) return false;
@@ -380,10 +404,12 @@ struct GlBackend::Impl {
         m.fog = at("uFog");
         m.emissive = at("uEmissive");
         m.joints = at("uJoints");
+        m.shadowMatrix = at("uShadowMatrix");
         glUseProgram(m.id);
         glUniform1i(at("uTexture"), 0);
         glUniform1i(at("uLightmap"), 1);
         glUniform1i(at("uEmissiveTexture"), 2);
+        glUniform1i(at("uShadowMap"), 3);
         usedVariant = -1;
         return true;
     }
@@ -454,6 +480,7 @@ struct GlBackend::Impl {
         glUniform3f(m.ambientGround, ground.r, ground.g, ground.b);
         glUniform3f(m.rimColor, sky.r * 0.8f, sky.g * 0.8f, sky.b * 0.8f);
         SetLights(m, AllCameraLights());
+        if (m.shadowMatrix >= 0) glUniformMatrix4fv(m.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
         m.camera = cameraStamp;
     }
 
@@ -485,6 +512,134 @@ struct GlBackend::Impl {
             glUniform3fv(m.pointColor, count, lightColors);
         }
         m.lights = mask;
+    }
+
+    /// Makes the shadow map's texture, target and programs; false (logged once) when the context
+    /// cannot, and then moving things keep their blob shadows.
+    bool MakeShadowMap() {
+        if (shadowFramebuffer) return true;
+        if (shadowFailed) return false;
+        std::string error;
+        for (int skinned = 0; skinned < 2; ++skinned) {
+            std::string defines = version + (skinned ? shaders::kSkinnedDefine : "");
+            ShadowProgram& s = shadowPrograms[skinned];
+            s.id = LinkProgram((defines + shaders::kShadowVertex).c_str(), (version + shaders::kShadowFragment).c_str(), error);
+            if (!s.id) break;
+            s.lightViewProjection = glGetUniformLocation(s.id, "uLightViewProjection");
+            s.model = glGetUniformLocation(s.id, "uModel");
+            s.joints = glGetUniformLocation(s.id, "uJoints");
+        }
+        if (shadowPrograms[0].id && shadowPrograms[1].id) {
+            glGenTextures(1, &shadowTexture);
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glGenFramebuffers(1, &shadowFramebuffer);
+            GLint previous = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+            const GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) error = "its target is incomplete";
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+            glGenVertexArrays(1, &shadowVao);
+            glBindVertexArray(shadowVao);
+            glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+            Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+            glEnableVertexAttribArray(9);
+            glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
+                                  reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
+            glEnableVertexAttribArray(10);
+            glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                                  reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
+            glBindVertexArray(0);
+        }
+        if (error.empty() && shadowFramebuffer) return true;
+        log::Error("no shadow map, blob shadows instead: " + error);
+        shadowFailed = true;
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+        shadowFramebuffer = 0;
+        return false;
+    }
+
+    /// Draws the moving things the camera's layers hold (skinned bodies and loose meshes, opaque
+    /// and lit) into the shadow map, seen from the key light over a square around the view.
+    void RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& library, FrameStats& stats) {
+        shadowsReady = false;
+        if (!MakeShadowMap()) return;
+        UploadMeshes(library);
+        const Vec3 d = frame.environment.sun.direction.Normalized();
+        const Quat turn = Quat::LookRotation(d, std::abs(d.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
+        const Vec3 right = turn * Vec3::Right(), up = turn * Vec3::Up();
+        // Centred ahead of the camera, on whole texels so that the edges do not crawl as it moves.
+        Vec3 focus = camera.position + camera.Forward() * (kShadowReach * 0.6f);
+        const float texel = 2 * kShadowReach / kShadowSize;
+        const float fx = Dot(focus, right), fy = Dot(focus, up);
+        focus += right * (std::round(fx / texel) * texel - fx) + up * (std::round(fy / texel) * texel - fy);
+        const Mat4 view = Mat4::TRS(focus - d * (kShadowDepth * 0.5f), turn, Vec3::One()).Inverse();
+        const Mat4 lightViewProjection =
+            Mat4::Orthographic(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0, kShadowDepth) * view;
+        Mat4 toTexture = Mat4::TRS({0.5f, 0.5f, 0.5f}, Quat::Identity(), {0.5f, 0.5f, 0.5f});
+        shadowMatrix = toTexture * lightViewProjection;
+
+        GLint previous = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Pushed away from the light by the slope, so lit faces do not shadow themselves.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glBindVertexArray(shadowVao);
+        float rows[12 * Renderer::kMaxJoints];
+        int used = -1;
+        for (const MeshInstance& inst : frame.meshes) {
+            const MeshData* data = library.Find(inst.mesh);
+            if (!data || inst.material.unlit || inst.material.blend != BlendMode::Opaque || !camera.SeesLayer(inst.layer))
+                continue;
+            const bool skinned = inst.firstJoint >= 0 && data->skinned;
+            const ShadowProgram& program = shadowPrograms[skinned ? 1 : 0];
+            if (used != int(skinned)) {
+                glUseProgram(program.id);
+                glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, lightViewProjection.m);
+                used = int(skinned);
+            }
+            if (skinned) {
+                for (int j = 0; j < inst.jointCount; ++j) {
+                    const Mat4& m = frame.joints[inst.firstJoint + j];
+                    for (int r = 0; r < 3; ++r)
+                        for (int c = 0; c < 4; ++c) rows[12 * j + 4 * r + c] = m(r, c);
+                }
+                glUniform4fv(program.joints, 3 * inst.jointCount, rows);
+            } else {
+                glUniformMatrix4fv(program.model, 1, GL_FALSE, inst.world.m);
+            }
+            const MeshRange& range = meshRanges[inst.mesh.id - 1];
+            glDrawArrays(GL_TRIANGLES, range.first, range.count);
+            ++stats.drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glActiveTexture(GL_TEXTURE0);
+        usedVariant = -1;
+        shadowsReady = true;
     }
 
     /// Appends a quad (corners counter-clockwise from the bottom left) showing `uv` (v from the top).
@@ -827,7 +982,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         const MeshData* data = meshes.Find(inst.mesh);
         if (!data || !camera.SeesLayer(inst.layer) || !visible(inst, *data)) continue;
         bool skinned = inst.firstJoint >= 0 && data->skinned;
-        g.variants[i] = VariantOf(inst.material, data->smooth, skinned);
+        g.variants[i] = VariantOf(inst.material, data->smooth, skinned, g.shadowsReady);
         if (skinned) {
             g.skinned.push_back(i);
         } else if (inst.material.blend == BlendMode::Opaque) {
@@ -876,7 +1031,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             if (run.count == 0) return;
             const StaticBatch& batch = frame.staticBatches[run.batch];
             if (blendedPass) Impl::UseBlend(batch.material.blend);
-            MeshProgram& program = g.UseMaterial(batch.material, VariantOf(batch.material, batch.smooth, false));
+            MeshProgram& program = g.UseMaterial(batch.material, VariantOf(batch.material, batch.smooth, false, g.shadowsReady));
             if (!batch.material.unlit && run.lights != program.lights) g.SetLights(program, run.lights);
             const Color c = Linear(batch.material.color);
             glVertexAttrib4f(6, c.r, c.g, c.b, c.a);
@@ -992,6 +1147,14 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
+
+void GlBackend::RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& meshes, FrameStats& stats) {
+    impl_->RenderShadows(camera, frame, meshes, stats);
+}
+
+bool GlBackend::CanShadow() const { return !impl_->shadowFailed; }
+
+void GlBackend::BeginFrame() { impl_->shadowsReady = false; }
 
 void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
     Impl& g = *impl_;

@@ -37,6 +37,7 @@ struct Renderer::Impl {
     bool sceneBegun = false;
 
     // The 3D resolution: fixed, or steered by how long the frames take to draw.
+    bool shadowMap = false;
     float fixedScale = 0;  // 0: chosen by the frame time
     float scale = 1;
     std::chrono::steady_clock::time_point frameStart;
@@ -164,6 +165,7 @@ void Renderer::BeginFrame() {
     impl_->sceneBegun = false;
     impl_->frameStart = std::chrono::steady_clock::now();
     impl_->glyphs.ResetIfFull();
+    if (impl_->gl) impl_->gl->BeginFrame();
 }
 
 void Renderer::SetEnvironment(const Environment& environment) { impl_->frame.environment = environment; }
@@ -207,6 +209,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     if (impl_->gl) {
         Vec2 scene = impl_->SceneSize();
         if (!impl_->sceneBegun) {
+            if (ShadowMapOn()) impl_->gl->RenderShadows(camera, impl_->frame, impl_->meshes, impl_->stats);
             impl_->gl->BeginScene(scene, ScreenSize());
             impl_->sceneBegun = true;
         }
@@ -267,6 +270,9 @@ void Renderer::SetResolutionScale(float scale) {
 }
 
 float Renderer::ResolutionScale() const { return impl_->scale; }
+
+void Renderer::SetShadowMap(bool on) { impl_->shadowMap = on; }
+bool Renderer::ShadowMapOn() const { return impl_->shadowMap && impl_->gl && impl_->gl->CanShadow(); }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

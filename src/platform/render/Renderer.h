@@ -117,6 +117,13 @@ public:
     float ResolutionScale() const;
     static constexpr float kMinResolutionScale = 0.6f;
 
+    /// Real-time shadows of moving things from the key light (a shadow map drawn before the first
+    /// camera), or none: blob shadows are theirs then.
+    void SetShadowMap(bool on);
+    /// Whether moving things get the shadow map's shadows this frame: asked for, with a window,
+    /// and the context able to make one.
+    bool ShadowMapOn() const;
+
     static constexpr int kMaxPointLights = 4;
     static constexpr int kMaxJoints = 64;
 
