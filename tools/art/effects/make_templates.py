@@ -43,7 +43,7 @@ def blood_spray(scale, count):
             blend="alpha", playOnAwake=True, texture=T + "sparks", frames=[2, 2])]},
         {"name": "Mist", "components": [ps(
             count=max(3, count // 2), lifetime=0.45, speed=0.75 * scale, spread=70, startSize=0.16 * scale,
-            endSize=0.4 * scale, startColor=[0.6, 0.04, 0.03, 0.6], endColor=[0.45, 0.02, 0.02, 0], gravity=0,
+            endSize=0.5 * scale, startColor=[0.6, 0.04, 0.03, 0.35], endColor=[0.45, 0.02, 0.02, 0], gravity=0,
             spin=90, blend="alpha", playOnAwake=True, texture=T + "blood", frames=[4, 4], firstFrame=8,
             frameCount=8)]},
     ]
@@ -195,44 +195,54 @@ for name, row, size, tongue, light in CLASSES:
     w(f"6_Effect_Prefab/Muzzle_Flash_{name}", {"name": "Muzzle_Flash", "layer": "Gun", "children": children})
 
 # ---- The scene that shows them: marks on stone, metal and wood, blood, an explosion, the flashes ----
-FACE_CAMERA = [-90, 0, 0]   # up (a mark's normal) towards -z, where the camera stands
+FACE_CAMERA = [-90, 0, 0]  # up (a mark's normal) towards -z, where the camera stands
+
+
 def solid(name, pos, size, color, material=None):
     collider = {"type": "BoxCollider"}
-    if material: collider["material"] = material
+    if material:
+        collider["material"] = material
     return {"name": name, "tag": "Wall", "position": pos, "scale": size, "components": [
         {"type": "MeshRenderer", "mesh": "box", "color": color, "static": True}, collider]}
+
+
 def at(template, pos, rot, name=None):
-    o = {"name": name or template.split('/')[-1], "template": template, "position": pos, "rotation": rot}
-    return o
+    return {"name": name or template.split("/")[-1], "template": template, "position": pos, "rotation": rot}
+
+
 def repeat(name, template, pos, rot, period, delay=0):
     return {"name": name, "position": pos, "rotation": rot, "components": [
         {"type": "DemoRepeat", "template": template, "period": period, "delay": delay}]}
+
+
 objs = [
     {"name": "Sun", "rotation": [45, 160, 0], "components": [{"type": "Light", "kind": "directional", "color": [1, 0.92, 0.82, 1], "intensity": 0.8}]},
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, -3.2], "rotation": [8, 0, 0],
      "components": [{"type": "Camera", "fieldOfView": 60, "near": 0.05, "far": 60}]},
     solid("Floor", [0, -0.5, 0], [14, 1, 14], [0.42, 0.4, 0.37, 1]),
     solid("Wall", [0, 2, 3.5], [14, 4, 1], [0.55, 0.52, 0.48, 1]),
-    solid("Metal_Panel", [-2.3, 1.1, 2.5], [1.5, 2.2, 0.2], [0.45, 0.48, 0.52, 1], "metal"),
-    solid("Crate", [2.3, 0.6, 2.3], [1.2, 1.2, 1.2], [0.6, 0.45, 0.28, 1]),
+    # One of each surface side by side, their faces 0.65 in front of the origin, towards the camera.
+    solid("Wall_Block", [-1.7, 1.0, 0.8], [1.3, 2.0, 0.3], [0.58, 0.55, 0.5, 1]),
+    solid("Panel", [0, 1.0, 0.8], [1.3, 2.0, 0.3], [0.45, 0.48, 0.52, 1], "metal"),
+    solid("Crate", [1.7, 0.65, 0.9], [1.3, 1.3, 0.5], [0.6, 0.45, 0.28, 1]),
 ]
 r = random.Random(5)
-for i in range(6):
-    objs.append(at("6_Effect_Prefab/Bullet_Hole_Stone", [-0.9 + r.uniform(0, 1.8), 1.2 + r.uniform(0, 1.2), 2.99], FACE_CAMERA, f"Stone_Hole_{i}"))
-    objs.append(at("6_Effect_Prefab/Bullet_Hole_Metal", [-2.3 + r.uniform(-0.55, 0.55), 0.6 + r.uniform(0, 1.4), 2.399], FACE_CAMERA, f"Metal_Hole_{i}"))
-    objs.append(at("6_Effect_Prefab/Bullet_Hole_Wood", [2.3 + r.uniform(-0.45, 0.45), 0.25 + r.uniform(0, 0.8), 1.699], FACE_CAMERA, f"Wood_Hole_{i}"))
+for i in range(5):
+    objs.append(at("6_Effect_Prefab/Bullet_Hole_Stone", [-1.7 + r.uniform(-0.5, 0.5), 0.5 + r.uniform(0, 1.3), 0.649], FACE_CAMERA, f"Stone_Hole_{i}"))
+    objs.append(at("6_Effect_Prefab/Bullet_Hole_Metal", [r.uniform(-0.5, 0.5), 0.5 + r.uniform(0, 1.3), 0.649], FACE_CAMERA, f"Metal_Hole_{i}"))
+    objs.append(at("6_Effect_Prefab/Bullet_Hole_Wood", [1.7 + r.uniform(-0.5, 0.5), 0.2 + r.uniform(0, 0.9), 0.649], FACE_CAMERA, f"Wood_Hole_{i}"))
 objs += [
-    at("3_Player_Prefab/Blood_Mark", [0.3, 0.0, 1.2], [0, 0, 0], "Blood_Floor"),
-    at("3_Player_Prefab/Blood_Mark", [-0.6, 0.0, 0.4], [0, 40, 0], "Blood_Floor_2"),
-    at("3_Player_Prefab/Blood_Mark", [0.9, 1.0, 2.99], FACE_CAMERA, "Blood_Wall"),
-    at("3_Player_Prefab/Scorch_Mark", [-3.6, 0.0, 0.8], [0, 0, 0], "Scorch"),
-    repeat("Blood_Spray", "3_Player_Prefab/Hit_Blood", [0.6, 1.4, 1.6], [0, 180, 0], 0.5, 0.1),
-    repeat("Head_Spray", "3_Player_Prefab/Hit_Head_Blood", [-0.5, 1.6, 1.8], [0, 200, 0], 0.5, 0.35),
-    repeat("Explosion", "3_Player_Prefab/Grenade_Explosion", [3.6, 0.0, 4.0 - 3.0], [0, 0, 0], 3.0, 0.05),
+    at("3_Player_Prefab/Blood_Mark", [0.9, 0.0, -0.1], [0, 0, 0], "Blood_Floor"),
+    at("3_Player_Prefab/Blood_Mark", [-0.9, 0.0, -0.4], [0, 40, 0], "Blood_Floor_2"),
+    at("3_Player_Prefab/Blood_Mark", [-3.4, 1.4, 2.99], FACE_CAMERA, "Blood_Wall"),
+    at("3_Player_Prefab/Scorch_Mark", [-3.4, 0.0, 1.6], [0, 0, 0], "Scorch"),
+    repeat("Blood_Spray", "3_Player_Prefab/Hit_Blood", [0.85, 1.5, 0.2], [0, 180, 0], 0.5, 0.1),
+    repeat("Head_Spray", "3_Player_Prefab/Hit_Head_Blood", [-0.85, 1.8, 0.2], [0, 200, 0], 0.5, 0.35),
+    repeat("Explosion", "3_Player_Prefab/Grenade_Explosion", [3.4, 0.0, 2.2], [0, 0, 0], 3.0, 0.05),
 ]
 for i, c in enumerate(["Pistol", "Rifle", "Shotgun", "Sniper", "Heavy"]):
     # A new flash every frame, so that any frame shows all five.
-    objs.append(repeat(f"Flash_{c}", f"6_Effect_Prefab/Muzzle_Flash_{c}", [-1.6 + 0.8 * i, 0.75, -1.2], [0, 90, 0], 0.02))
+    objs.append(repeat(f"Flash_{c}", f"6_Effect_Prefab/Muzzle_Flash_{c}", [-1.6 + 0.8 * i, 0.6, -1.2], [0, 90, 0], 0.02))
 scene = {"objects": objs, "settings": {"environment": {"sky": [0.3, 0.34, 0.42, 1], "ambientSky": [0.42, 0.44, 0.5, 1],
     "ambientGround": [0.22, 0.2, 0.18, 1], "fog": {"color": [0.3, 0.34, 0.42, 1], "start": 15, "end": 50}}}}
 w("scenes/Demo_Effects", scene)
