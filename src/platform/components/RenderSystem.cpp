@@ -18,11 +18,6 @@
 
 namespace vq {
 
-namespace {
-// Measured on two cores under llvmpipe (bench/README.md): what the shadow map costs there.
-constexpr bool kShadowMapByDefault = true;
-}  // namespace
-
 RenderSystem& RenderSystem::Instance() {
     static RenderSystem system;
     return system;
@@ -35,7 +30,9 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
     if (renderer_) renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
     // "render.shadow_map": moving things cast real-time shadows from the key light, else blobs.
-    if (renderer_) renderer_->SetShadowMap(settings::GetBool("render.shadow_map", kShadowMapByDefault));
+    // Unset, the map is drawn on a graphics card; drawn by the CPU it costs a fifth of the frame
+    // rate on two cores (bench/README.md), so blobs stay there.
+    if (renderer_) renderer_->SetShadowMap(settings::GetBool("render.shadow_map", !renderer_->SoftwareRendered()));
     return renderer_ != nullptr;
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// Draws into `window`, or nothing when it is null (headless). The setting "render.scale"
     /// fixes the 3D resolution against the window's; without it the frame time steers it.
+    /// "render.shadow_map" turns the key light's shadow map on or off (unset: on unless the
+    /// pixels are drawn by the CPU).
     bool Init(Window* window, int width, int height, std::string& error);
     Renderer& renderer();
     bool headless() const { return !window_; }

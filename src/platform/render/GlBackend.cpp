@@ -253,6 +253,7 @@ struct GlBackend::Impl {
     GLuint shadowFramebuffer = 0, shadowTexture = 0, shadowVao = 0;
     bool shadowFailed = false;
     bool shadowsReady = false;
+    bool software = false;  // the pixels are drawn by the CPU
     Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
     GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
@@ -775,6 +776,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     const std::string name = renderer ? renderer : "";
     const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                           name.find("SwiftShader") != std::string::npos;
+    impl->software = software;
     if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat most = 0;
@@ -1153,6 +1155,8 @@ void GlBackend::RenderShadows(const Camera& camera, const RenderFrame& frame, co
 }
 
 bool GlBackend::CanShadow() const { return !impl_->shadowFailed; }
+
+bool GlBackend::Software() const { return impl_->software; }
 
 void GlBackend::BeginFrame() { impl_->shadowsReady = false; }
 

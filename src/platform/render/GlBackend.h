@@ -30,6 +30,8 @@ public:
     void RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& meshes, FrameStats& stats);
     /// False once the shadow map has failed to be made (logged): blob shadows stay.
     bool CanShadow() const;
+    /// Whether a software rasteriser (llvmpipe, SwiftShader) draws the pixels.
+    bool Software() const;
     void BeginFrame();
     /// Cameras draw into a picture of `scene` pixels (smaller than the screen) until EndScene
     /// stretches it over the screen; at the screen's own size they draw on it directly.

@@ -273,6 +273,7 @@ float Renderer::ResolutionScale() const { return impl_->scale; }
 
 void Renderer::SetShadowMap(bool on) { impl_->shadowMap = on; }
 bool Renderer::ShadowMapOn() const { return impl_->shadowMap && impl_->gl && impl_->gl->CanShadow(); }
+bool Renderer::SoftwareRendered() const { return impl_->gl && impl_->gl->Software(); }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

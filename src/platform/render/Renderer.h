@@ -123,6 +123,9 @@ public:
     /// Whether moving things get the shadow map's shadows this frame: asked for, with a window,
     /// and the context able to make one.
     bool ShadowMapOn() const;
+    /// Whether the pixels are drawn by the CPU (Mesa's llvmpipe and its kind): a weak machine's
+    /// drawing, where the costly extras stay off unless asked for.
+    bool SoftwareRendered() const;
 
     static constexpr int kMaxPointLights = 4;
     static constexpr int kMaxJoints = 64;
