@@ -8,6 +8,12 @@
 
 VQ_REGISTER_COMPONENT(IMPACT_SOUND_Script);
 
+void IMPACT_SOUND_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
+    Component::Load(fields, context);
+    Surface = fields.Get("Surface", "");
+}
+
 void IMPACT_SOUND_Script::Start() {
-    SoundManager::i().Sound_One_Play(gameObject().GetComponent<vq::AudioSourceComponent>(), MAP_SOUND_Script::Wall().Impact_Sound);
+    const SURFACE_SOUND& surface = Surface.empty() ? MAP_SOUND_Script::Wall() : Surface_Sound_Of(Surface);
+    SoundManager::i().Sound_One_Play(gameObject().GetComponent<vq::AudioSourceComponent>(), surface.Impact_Sound);
 }

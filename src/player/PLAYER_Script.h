@@ -113,8 +113,12 @@ public:
     void Launcher_Shell_Make();
     void Rocket_Bullet_Make();
     void Shot_Laser_Make(vq::Vec3 Start_Pos, vq::Vec3 Target_Pos);
-    void Bullet_Mark_Make(vq::Vec3 Point, vq::Vec3 Normal);
+    /// A hole by what the scenery hit is made of, with its chips, sparks or splinters.
+    void Bullet_Mark_Make(const vq::PhysicsHit& Hit);
+    /// Blood at the hit point, and on the wall behind the zombie or the floor under it.
     void Enemy_Hit_Effect(vq::Vec3 Point, bool Head_Shot);
+    /// Lays a mark template on the first scenery within `Reach` along the ray; false when none.
+    bool Surface_Mark_Make(const char* Template_Name, vq::Vec3 From, vq::Vec3 Direction, float Reach);
     void Enemy_Damage_Num_Make(int Damage_Num, bool _Critical_Check, vq::Vec3 Point);
     void Item_Recovery_Effect_Make();
 

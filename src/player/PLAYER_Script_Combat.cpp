@@ -18,6 +18,7 @@
 #include "player/CAMERA_EFFECT_Script.h"
 #include "player/DAMAGE_NUM_Script.h"
 #include "player/PLAYER_CONTROL_Script.h"
+#include "player/HIT_SURFACE.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/GRENADE_Script.h"
 #include "weapons/LASERSHOT_Script.h"
@@ -28,6 +29,9 @@ namespace {
 constexpr float Launch_Force = 1000.0f;
 constexpr float Shot_Shake_Time = 0.1f, Shot_Shake_Scale = 0.5f;
 constexpr float Explosion_Shake_Time = 0.5f, Explosion_Shake_Scale = 1.0f;
+// How far blood flies on behind a hit zombie, and falls when no wall is that near (metres);
+// how far under an explosion the ground may lie and still be scorched.
+constexpr float Blood_Reach = 2.5f, Blood_Fall_Reach = 3.0f, Scorch_Reach = 1.5f;
 
 bool Magazine_Full(const WEAPON_Script& weapon) { return weapon.Magazine_NOW >= weapon.Magazine_MAX; }
 
@@ -291,7 +295,7 @@ void PLAYER_Script::Shot_Hit_Check_Operation(THROUGH_SHOT_STATE _Through_Shot_St
 
 void PLAYER_Script::Hit_Check_Operation(const vq::PhysicsHit& Hit) {
     Shot_Hit_Target_Pos = Hit.point;
-    if (Hit.gameObject().CompareTag("Wall")) Bullet_Mark_Make(Hit.point, Hit.normal);
+    if (Hit.gameObject().CompareTag("Wall")) Bullet_Mark_Make(Hit);
     else Zombie_Hit_Operation(ZOMBIE_TARGET::Of(Hit.gameObject()), Hit);
 }
 
@@ -333,6 +337,7 @@ void PLAYER_Script::Explosion_Operation(vq::Vec3 Hit_Pos, float Power, WEAPON_TY
     Camera_Shake_Start(Explosion_Shake_Time, Explosion_Shake_Scale);
     Link_Script::i().Vibration_Start(0.2f);
     Effect_Make("Grenade_Explosion", Hit_Pos, vq::Quat::Identity());
+    Surface_Mark_Make("Scorch_Mark", Hit_Pos + vq::Vec3::Up() * 0.3f, -vq::Vec3::Up(), Scorch_Reach);
 }
 
 void PLAYER_Script::Zombie_Splash_Damage(vq::Vec3 Hit_Pos, float Damage, WEAPON_TYPE Weapon_Type) {
@@ -391,14 +396,31 @@ void PLAYER_Script::Shot_Laser_Make(vq::Vec3 Start_Pos, vq::Vec3 Target_Pos) {
         if (LASERSHOT_Script* tracer = object->GetComponent<LASERSHOT_Script>()) tracer->Laser_Shot_Init(Start_Pos, Target_Pos, Tracer_Speed);
 }
 
-void PLAYER_Script::Bullet_Mark_Make(vq::Vec3 Point, vq::Vec3 Normal) {
-    Effect_Make("Bullet_Mark", Point, vq::Quat::FromToRotation(vq::Vec3::Up(), Normal));
+void PLAYER_Script::Bullet_Mark_Make(const vq::PhysicsHit& Hit) {
+    vq::GameObject* mark = Effect_Make("Bullet_Mark", Hit.point, vq::Quat::FromToRotation(vq::Vec3::Up(), Hit.normal));
+    if (!mark || !Hit.collider) return;
+    // The template holds one inactive child a surface: the hole and what flies off it.
+    if (vq::Transform* kind = mark->transform().Find(Hit_Surface_Mark_Name(Hit_Surface_Of(*Hit.collider))))
+        kind->gameObject().SetActive(true);
 }
 
 void PLAYER_Script::Enemy_Hit_Effect(vq::Vec3 Point, bool Head_Shot) {
     vq::Vec3 to_player = transform().position() - Point;
     vq::Quat facing = to_player.Length() > 1e-4f ? vq::Quat::LookRotation(to_player) : vq::Quat::Identity();
     Effect_Make(Head_Shot ? "Hit_Head_Blood" : "Hit_Blood", Point, facing);
+    // The blood flies on through the body: onto the wall behind, or else down onto the floor.
+    if (!Surface_Mark_Make("Blood_Mark", Point, -to_player, Blood_Reach))
+        Surface_Mark_Make("Blood_Mark", Point, -vq::Vec3::Up(), Blood_Fall_Reach);
+}
+
+bool PLAYER_Script::Surface_Mark_Make(const char* Template_Name, vq::Vec3 From, vq::Vec3 Direction, float Reach) {
+    if (Direction.SqrLength() < 1e-8f) return false;
+    for (const vq::PhysicsHit& hit : vq::Physics::RaycastAll(From, Direction.Normalized(), Reach)) {
+        if (!hit.gameObject().CompareTag("Wall")) continue;  // zombies, the player, pickups
+        Effect_Make(Template_Name, hit.point, vq::Quat::FromToRotation(vq::Vec3::Up(), hit.normal));
+        return true;
+    }
+    return false;
 }
 
 void PLAYER_Script::Enemy_Damage_Num_Make(int Damage_Num, bool _Critical_Check, vq::Vec3 Point) {

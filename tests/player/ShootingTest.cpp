@@ -6,6 +6,7 @@
 
 #include "platform/animation/Animation.h"
 #include "platform/components/CameraComponent.h"
+#include "platform/components/RenderSystem.h"
 #include "player/PlayerFixture.h"
 
 namespace {
@@ -130,6 +131,68 @@ TEST_F(ShootingTest, AWallHitLeavesAMarkTurnedToItsSurface) {
     vq::Vec3 up = mark->transform().up();
     EXPECT_NEAR(up.z, -1.0f, 1e-3f) << "the mark's up axis follows the wall's normal";
     EXPECT_NEAR(Player->Shot_Hit_Target_Pos.z, 5.8f, 0.01f);
+}
+
+struct SurfaceCase {
+    const char* name;
+    const char* material;
+    const char* mark;
+};
+
+TEST_F(ShootingTest, AShotLeavesAHoleByWhatTheSceneryIsMadeOfLyingOnIt) {
+    const SurfaceCase cases[] = {
+        {"Wall_N", "", "Stone"},          {"Car_B_Body", "", "Metal"},  {"Crate_3", "", "Wood"},
+        {"Gravestone_1", "", "Stone"},    {"AC_Unit", "", "Metal"},     {"Dead_Tree_0_Branch", "", "Wood"},
+        {"Crate_Top", "metal", "Metal"},  // the collider's material wins over the name
+        {"Wall_E", "wood", "Wood"},       {"Wall_S", "glass", "Stone"},  // an unknown material: by name
+    };
+    for (const SurfaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start_Player();
+        vq::GameObject* wall = Box(c.name, {0, 1.5f, 6}, {6, 3, 0.4f});
+        wall->GetComponent<vq::BoxCollider>()->SetMaterial(c.material);
+        vq::RenderSystem::Instance().renderer().Decals().Clear();
+        Fire_Once();
+        Frames(1);  // the hole is laid as its surface's part starts
+        vq::GameObject* mark = vq::World::Main().Find("Bullet_Mark");
+        ASSERT_NE(mark, nullptr);
+        for (const char* kind : {"Stone", "Metal", "Wood", "Flesh"})
+            EXPECT_EQ(mark->transform().Find(kind)->gameObject().activeSelf(), std::string(kind) == c.mark) << kind;
+        const vq::DecalSet& decals = vq::RenderSystem::Instance().renderer().Decals();
+        ASSERT_EQ(decals.Count(), 1u);
+        const vq::Decal& hole = decals.Decals()[0];
+        EXPECT_NEAR(hole.stamp.normal.z, -1, 1e-4f) << "facing the shooter";
+        for (const vq::Vec3& corner : hole.corners) EXPECT_NEAR(corner.z, 5.8f - vq::DecalSet::kLift, 1e-4f) << "on the wall";
+        EXPECT_GT(hole.stamp.lifetime, 5.0f) << "outlives its template";
+        for (vq::GameObject* object : {wall, &Player->gameObject(), mark}) vq::World::Main().Destroy(object);
+        Frames(1);
+    }
+}
+
+TEST_F(ShootingTest, AHitZombieBleedsOntoTheWallBehindItOrElseTheFloor) {
+    for (bool wall_behind : {true, false}) {
+        SCOPED_TRACE(wall_behind);
+        Start_Player();
+        TEST_ZOMBIE* zombie = Zombie({0, 0.9f, 4}, 1);
+        vq::GameObject* wall = wall_behind ? Box("Wall_N", {0, 1.5f, 5.5f}, {6, 3, 0.4f}) : nullptr;
+        vq::RenderSystem::Instance().renderer().Decals().Clear();
+        Fire_Once();
+        Frames(1);
+        ASSERT_EQ(zombie->Hits.size(), 1u);
+        const vq::DecalSet& decals = vq::RenderSystem::Instance().renderer().Decals();
+        ASSERT_EQ(decals.Count(), 1u);
+        const vq::Decal& blood = decals.Decals()[0];
+        if (wall_behind) {
+            EXPECT_NEAR(blood.stamp.point.z, 5.3f, 1e-3f) << "on the wall's face";
+            EXPECT_NEAR(blood.stamp.normal.z, -1, 1e-4f);
+        } else {
+            EXPECT_NEAR(blood.stamp.point.y, 0, 1e-3f) << "on the floor";
+            EXPECT_NEAR(blood.stamp.normal.y, 1, 1e-4f);
+        }
+        for (vq::GameObject* object : {&zombie->gameObject(), &Player->gameObject()}) vq::World::Main().Destroy(object);
+        if (wall) vq::World::Main().Destroy(wall);
+        Frames(1);
+    }
 }
 
 TEST_F(ShootingTest, AShotgunShotIsEightPelletsForOneRound) {

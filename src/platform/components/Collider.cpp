@@ -26,6 +26,7 @@ void Collider::Load(const Json& f, const LoadContext& context) {
     center_ = LoadContext::ReadVec3(f["center"], center_);
     trigger_ = f.Get("isTrigger", trigger_);
     navigation_ = f.Get("navigation", navigation_);
+    material_ = f.Get("material", material_.c_str());
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }

@@ -7,6 +7,8 @@
 //   {"type": "CapsuleCollider", "radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}
 //   {"type": "MeshCollider", "vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...]}
 // "navigation": false keeps a static collider out of the map's walkable/blocking geometry.
+// "material" names what the collider is made of, for the game's use ("stone", "metal", ...).
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -28,6 +30,9 @@ public:
     void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
     bool navigation() const { return navigation_; }
+    /// What it is made of, as authored; empty when the scene does not say.
+    const std::string& material() const { return material_; }
+    void SetMaterial(std::string material) { material_ = std::move(material); }
     /// The physics server's id while the collider is in the world.
     ColliderId id() const { return id_; }
     Rigidbody* attachedRigidbody() const;
@@ -44,6 +49,7 @@ private:
     ColliderId id_;
     bool trigger_ = false;
     bool navigation_ = true;
+    std::string material_;
     Vec3 syncedPosition_;
     Quat syncedRotation_;
     int syncedLayer_ = 0;

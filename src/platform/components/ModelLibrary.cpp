@@ -67,17 +67,18 @@ const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
     return result;
 }
 
-TextureHandle ModelLibrary::Picture(std::string_view resourcePath) {
+TextureHandle ModelLibrary::Picture(std::string_view resourcePath, TextureUse use) {
     auto& pictures = Cache().pictures;
-    if (auto it = pictures.find(resourcePath); it != pictures.end()) return it->second;
-    TextureHandle texture;
     std::string path(resourcePath);
+    const std::string key = path + (use == TextureUse::Effect ? "#effect" : "");
+    if (auto it = pictures.find(key); it != pictures.end()) return it->second;
+    TextureHandle texture;
     if (auto file = resources::Locate(path)) {
-        if (auto image = Image::LoadFile(*file)) texture = RenderSystem::Instance().renderer().CreateTexture(*image, TextureUse::Surface);
+        if (auto image = Image::LoadFile(*file)) texture = RenderSystem::Instance().renderer().CreateTexture(*image, use);
     } else {
         log::Error("picture " + path + " not found");
     }
-    pictures.emplace(path, texture);
+    pictures.emplace(key, texture);
     return texture;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's side of loaded models: each model's meshes and textures handed to the renderer
-// once per resource path and shared by every object that shows it; lightmap pictures likewise.
+// once per resource path and shared by every object that shows it; lightmaps and effect sheets
+// likewise.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ class ModelLibrary {
 public:
     /// The model at `resourcePath`, loaded on first use; null (logged once) when it cannot be.
     static const RenderModel* Get(std::string_view resourcePath);
-    /// A surface picture (a lightmap) by resource path; none, logged, when it cannot be read.
-    static TextureHandle Picture(std::string_view resourcePath);
+    /// A picture by resource path for a surface (a lightmap) or an effect (a sprite sheet); none,
+    /// logged with the file's name, when it cannot be found or read.
+    static TextureHandle Picture(std::string_view resourcePath, TextureUse use = TextureUse::Surface);
     static void Clear();
 };
 

@@ -1,6 +1,7 @@
 #include "platform/components/ParticleEmitter.h"
 
 #include "platform/components/RenderSystem.h"
+#include "platform/components/SpriteSheetField.h"
 #include "platform/core/Random.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -21,16 +22,30 @@ void ParticleEmitter::Load(const Json& f, const LoadContext& context) {
     burst.startColor = LoadContext::ReadColor(f["startColor"], burst.startColor);
     burst.endColor = LoadContext::ReadColor(f["endColor"], burst.endColor);
     burst.gravity = f.Get("gravity", burst.gravity);
-    system_ = ParticleSystem(static_cast<std::size_t>(f.Get("capacity", 256)),
-                             f.Get("blend", "alpha") == std::string("additive") ? BlendMode::Additive : BlendMode::Alpha);
+    burst.spinDegrees = f.Get("spin", burst.spinDegrees);
+    ParticleLook look;
+    look.blend = f.Get("blend", "alpha") == std::string("additive") ? BlendMode::Additive : BlendMode::Alpha;
+    look.frames = f.Get("frameMode", "random") == std::string("life") ? ParticleLook::Frames::OverLife : ParticleLook::Frames::Random;
+    look.stretch = f.Get("stretch", 0.0f);
+    look.sheet = LoadSpriteSheet(f);
+    system_ = ParticleSystem(static_cast<std::size_t>(f.Get("capacity", 256)), look);
     playOnAwake_ = f.Get("playOnAwake", playOnAwake_);
+    playOnEnable_ = f.Get("playOnEnable", playOnEnable_);
+    local_ = f.Get("space", "world") == std::string("local");
 }
 
 void ParticleEmitter::Start() {
-    if (playOnAwake_) Play(false);
+    if (playOnAwake_ && !playOnEnable_) Play(false);
 }
 
-void ParticleEmitter::OnEnable() { RenderSystem::Instance().Add(RenderSystem::Instance().emitters, this); }
+void ParticleEmitter::OnEnable() {
+    RenderSystem::Instance().Add(RenderSystem::Instance().emitters, this);
+    if (playOnEnable_) Emit(burst.count);
+}
+
+Mat4 ParticleEmitter::SpaceToWorld() const {
+    return local_ ? Mat4::TRS(transform().position(), transform().rotation(), Vec3::One()) : Mat4::Identity();
+}
 void ParticleEmitter::OnDisable() {
     RenderSystem::Instance().Remove(RenderSystem::Instance().emitters, this);
     system_.Clear();
@@ -39,7 +54,8 @@ void ParticleEmitter::OnDisable() {
 void ParticleEmitter::Emit(int count) {
     ParticleBurst b = burst;
     b.count = count;
-    system_.Emit(b, transform().position(), transform().forward(), Random::Shared());
+    if (local_) system_.Emit(b, {}, Vec3::Forward(), Random::Shared());
+    else system_.Emit(b, transform().position(), transform().forward(), Random::Shared());
 }
 
 void ParticleEmitter::Play(bool withChildren) {

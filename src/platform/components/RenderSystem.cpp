@@ -29,9 +29,13 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
     // "display.brightness" scales the 3D picture's colours (0.5 to 1.5).
+    // "render.shadow_map": moving things cast real-time shadows from the key light, else blobs.
+    // Unset, the map is drawn on a graphics card; drawn by the CPU it costs a fifth of the frame
+    // rate on two cores (bench/README.md), so blobs stay there.
     if (renderer_) {
         renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
         renderer_->SetBrightness(settings::GetFloat("display.brightness", 1));
+        renderer_->SetShadowMap(settings::GetBool("render.shadow_map", !renderer_->SoftwareRendered()));
     }
     return renderer_ != nullptr;
 }
@@ -55,6 +59,7 @@ void RenderSystem::SetupScene(const Json& settings) {
         env.fog.end = fog->Get("end", env.fog.end);
     }
     renderer().SetEnvironment(env);
+    renderer().Decals().Clear();  // marks belong to the scene they were left in
     staticsDirty_ = true;
 }
 
@@ -66,8 +71,11 @@ void RenderSystem::BatchStatics() {
     staticsDirty_ = false;
 }
 
-void RenderSystem::AfterLateUpdate(float dt) {
+// Effects age before the frame's updates, so what is emitted or stamped in a frame is drawn in
+// it however long the frame took (a muzzle flash lives shorter than a slow frame).
+void RenderSystem::BeginFrame(float dt) {
     for (ParticleEmitter* e : emitters) e->system_.Update(dt);
+    renderer().Decals().Update(dt);
 }
 
 void RenderSystem::Render() {
@@ -89,11 +97,12 @@ void RenderSystem::Render() {
     for (MeshRenderer* m : meshes)
         if (!m->isStatic()) r.SubmitMesh(m->mesh(), m->material(), m->transform().localToWorldMatrix(), m->gameObject().layer());
     for (SkinnedMeshRenderer* s : skinned) s->Submit(r);
-    for (Model* m : shadowCasters)
-        r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
+    if (!r.ShadowMapOn())
+        for (Model* m : shadowCasters)
+            r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
-        if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer());
+        if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer(), e->SpaceToWorld());
 
     std::vector<CameraComponent*> order = cameras;
     std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->settings().depth < b->settings().depth; });

@@ -1,6 +1,7 @@
 #pragma once
-// Draws the scene once per frame: every camera in depth order with the meshes, lights, lines and
-// particles of the active objects, then the user interface. Headless it keeps the renderer's
+// Draws the scene once per frame: every camera in depth order with the meshes, lights, lines,
+// particles and decals of the active objects, then the user interface. A new scene clears the
+// decals. Headless it keeps the renderer's
 // state (meshes, cameras for projection) but submits nothing.
 #include <functional>
 #include <memory>
@@ -28,6 +29,8 @@ public:
 
     /// Draws into `window`, or nothing when it is null (headless). The setting "render.scale"
     /// fixes the 3D resolution against the window's; without it the frame time steers it.
+    /// "render.shadow_map" turns the key light's shadow map on or off (unset: on unless the
+    /// pixels are drawn by the CPU).
     bool Init(Window* window, int width, int height, std::string& error);
     Renderer& renderer();
     bool headless() const { return !window_; }
@@ -39,7 +42,7 @@ public:
     /// Writes the next drawn frame to a PNG.
     void ScreenshotNextFrame(std::string path) { screenshot_ = std::move(path); }
 
-    void AfterLateUpdate(float dt) override;
+    void BeginFrame(float dt) override;
     void Render() override;
     void Shutdown() override;
 

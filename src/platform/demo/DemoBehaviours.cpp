@@ -1,5 +1,6 @@
 #include "platform/demo/DemoBehaviours.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/components/CharacterController.h"
@@ -9,6 +10,8 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/World.h"
 
 namespace vq {
 
@@ -17,6 +20,7 @@ VQ_REGISTER_COMPONENT(DemoChaser);
 VQ_REGISTER_COMPONENT(DemoMover);
 VQ_REGISTER_COMPONENT(DemoCircler);
 VQ_REGISTER_COMPONENT(DemoPush);
+VQ_REGISTER_COMPONENT(DemoRepeat);
 
 void DemoWalker::Load(const Json& f, const LoadContext& context) {
     Component::Load(f, context);
@@ -92,6 +96,29 @@ Routine DemoPush::Push() {
     auto bodies = gameObject().GetComponentsInChildren<Rigidbody>();
     for (Rigidbody* body : bodies) body->SetKinematic(false);
     if (!bodies.empty()) bodies.front()->AddForce(impulse, ForceMode::Impulse);
+}
+
+void DemoRepeat::Load(const Json& f, const LoadContext& context) {
+    Component::Load(f, context);
+    templatePath = f.Get("template", "");
+    period = std::max(0.02f, f.Get("period", period));
+    delay = f.Get("delay", delay);
+}
+
+void DemoRepeat::Start() { StartRoutine(Repeat()); }
+
+Routine DemoRepeat::Repeat() {
+    co_await WaitSeconds(delay);
+    Ref<GameObject> last;
+    for (;;) {
+        if (last) World::Main().Destroy(last.Get());
+        GameObject* copy = Templates::Instantiate(templatePath);
+        if (!copy) co_return;
+        copy->transform().SetPosition(transform().position());
+        copy->transform().SetRotation(transform().rotation());
+        last = Ref<GameObject>(copy);
+        co_await WaitSeconds(period);
+    }
 }
 
 }  // namespace vq

@@ -72,4 +72,18 @@ private:
     Routine Push();
 };
 
+/// Places a copy of `templatePath` at the object every `period` seconds, the first after
+/// `delay`, and takes the last copy away (an effect played again and again).
+class DemoRepeat : public Component {
+public:
+    void Load(const Json& fields, const LoadContext& context) override;
+    void Start() override;
+    std::string templatePath;
+    float period = 1.0f;
+    float delay = 0;
+
+private:
+    Routine Repeat();
+};
+
 }  // namespace vq

@@ -145,7 +145,7 @@ struct MeshProgram {
     GLuint id = 0;
     bool failed = false;  // did not compile: its simplest sibling draws instead
     GLint viewProjection, cameraPosition, sunDirection, sunColor, ambientSky, ambientGround, rimColor, pointCount,
-        pointPositionRange, pointColor, fogColor, fog, emissive, joints;
+        pointPositionRange, pointColor, fogColor, fog, emissive, joints, shadowMatrix;
     unsigned lights = 0;     // which of the camera's point lights its uniforms hold, one bit each
     unsigned camera = 0;     // the camera whose view its uniforms hold
 };
@@ -158,20 +158,42 @@ enum MeshVariant : int {
     kSkinned = 8,
     kLightmapped = 16,
     kEmissive = 32,
+    kShadowed = 64,
 };
-constexpr int kMeshVariants = 64;
+constexpr int kMeshVariants = 128;
 
 /// The mesh program variant a material draws a mesh with.
-int VariantOf(const Material& m, bool smooth, bool skinned) {
+int VariantOf(const Material& m, bool smooth, bool skinned, bool shadowed) {
     bool glows = m.emissiveTexture || m.emissive.r > 0 || m.emissive.g > 0 || m.emissive.b > 0;
     return (m.unlit ? 0 : kLit) | (m.texture ? kTextured : 0) | (smooth ? kSmooth : 0) | (skinned ? kSkinned : 0) |
-           (m.lightmap && !m.unlit ? kLightmapped : 0) | (glows ? kEmissive : 0);
+           (m.lightmap && !m.unlit ? kLightmapped : 0) | (glows ? kEmissive : 0) | (shadowed && !m.unlit ? kShadowed : 0);
 }
+
+struct ShadowProgram {
+    GLuint id = 0;
+    GLint lightViewProjection, model, joints;
+};
+
+/// The shadow map: its side in texels, the half side of the square of ground it covers around
+/// the view, and how deep the light's box reaches.
+constexpr int kShadowSize = 1024;
+constexpr float kShadowReach = 14.0f;
+constexpr float kShadowDepth = 80.0f;
 
 struct EffectProgram {
     GLuint id = 0;
-    GLint viewProjection, cameraPosition, fogColor, fog;
+    GLint viewProjection, cameraPosition, fogColor, fog, multiply;
 };
+
+/// Effect quads that draw with one texture in one call.
+struct EffectBatch {
+    TextureHandle texture;  // none: the soft dot
+    GLint first = 0;
+    GLsizei count = 0;
+};
+
+/// Side of the soft dot that untextured particles, blob shadows and lines are drawn with.
+constexpr int kDotSize = 64;
 
 struct UiProgram {
     GLuint id = 0;
@@ -226,10 +248,18 @@ struct GlBackend::Impl {
     int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
     EffectProgram effect;
     UiProgram ui[kUiVariants];
+    // The key light's shadow map: made on first use; `shadowsReady` while this frame has one.
+    ShadowProgram shadowPrograms[2];  // plain, skinned
+    GLuint shadowFramebuffer = 0, shadowTexture = 0, shadowVao = 0;
+    bool shadowFailed = false;
+    bool shadowsReady = false;
+    bool software = false;  // the pixels are drawn by the CPU
+    Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
     GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     GLuint whiteTexture = 0;
+    GLuint dotTexture = 0;
     std::vector<GLuint> textures;  // by handle id
 
     std::size_t uploadedMeshes = 0;
@@ -256,6 +286,7 @@ struct GlBackend::Impl {
     std::vector<float> blendedDistance;
     std::vector<InstanceData> instances;
     std::vector<EffectVertex> effects;
+    std::vector<EffectBatch> effectBatches;
     std::vector<std::pair<float, int>> lightOrder;
 
     ~Impl() {
@@ -267,6 +298,12 @@ struct GlBackend::Impl {
         GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
         glDeleteVertexArrays(4, arrays);
         glDeleteTextures(1, &whiteTexture);
+        glDeleteTextures(1, &dotTexture);
+        glDeleteTextures(1, &shadowTexture);
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+        glDeleteVertexArrays(1, &shadowVao);
+        for (const ShadowProgram& s : shadowPrograms)
+            if (s.id) glDeleteProgram(s.id);
         glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
         for (const MeshProgram& m : meshes)
             if (m.id) glDeleteProgram(m.id);
@@ -348,7 +385,8 @@ struct GlBackend::Impl {
                               (variant & kSmooth ? shaders::kSmoothDefine : "") +
                               (variant & kSkinned ? shaders::kSkinnedDefine : "") +
                               (variant & kLightmapped ? shaders::kLightmapDefine : "") +
-                              (variant & kEmissive ? shaders::kEmissiveDefine : "") + shaders::kMeshCommon;
+                              (variant & kEmissive ? shaders::kEmissiveDefine : "") +
+                              (variant & kShadowed ? shaders::kShadowedDefine : "") + shaders::kMeshCommon;
         MeshProgram& m = meshes[variant];
         m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
         if (!m.id) return false;
@@ -367,10 +405,12 @@ struct GlBackend::Impl {
         m.fog = at("uFog");
         m.emissive = at("uEmissive");
         m.joints = at("uJoints");
+        m.shadowMatrix = at("uShadowMatrix");
         glUseProgram(m.id);
         glUniform1i(at("uTexture"), 0);
         glUniform1i(at("uLightmap"), 1);
         glUniform1i(at("uEmissiveTexture"), 2);
+        glUniform1i(at("uShadowMap"), 3);
         usedVariant = -1;
         return true;
     }
@@ -441,6 +481,7 @@ struct GlBackend::Impl {
         glUniform3f(m.ambientGround, ground.r, ground.g, ground.b);
         glUniform3f(m.rimColor, sky.r * 0.8f, sky.g * 0.8f, sky.b * 0.8f);
         SetLights(m, AllCameraLights());
+        if (m.shadowMatrix >= 0) glUniformMatrix4fv(m.shadowMatrix, 1, GL_FALSE, shadowMatrix.m);
         m.camera = cameraStamp;
     }
 
@@ -474,19 +515,166 @@ struct GlBackend::Impl {
         m.lights = mask;
     }
 
+    /// Makes the shadow map's texture, target and programs; false (logged once) when the context
+    /// cannot, and then moving things keep their blob shadows.
+    bool MakeShadowMap() {
+        if (shadowFramebuffer) return true;
+        if (shadowFailed) return false;
+        std::string error;
+        for (int skinned = 0; skinned < 2; ++skinned) {
+            std::string defines = version + (skinned ? shaders::kSkinnedDefine : "");
+            ShadowProgram& s = shadowPrograms[skinned];
+            s.id = LinkProgram((defines + shaders::kShadowVertex).c_str(), (version + shaders::kShadowFragment).c_str(), error);
+            if (!s.id) break;
+            s.lightViewProjection = glGetUniformLocation(s.id, "uLightViewProjection");
+            s.model = glGetUniformLocation(s.id, "uModel");
+            s.joints = glGetUniformLocation(s.id, "uJoints");
+        }
+        if (shadowPrograms[0].id && shadowPrograms[1].id) {
+            glGenTextures(1, &shadowTexture);
+            glBindTexture(GL_TEXTURE_2D, shadowTexture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glGenFramebuffers(1, &shadowFramebuffer);
+            GLint previous = 0;
+            glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+            const GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) error = "its target is incomplete";
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+            glGenVertexArrays(1, &shadowVao);
+            glBindVertexArray(shadowVao);
+            glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+            Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+            glEnableVertexAttribArray(9);
+            glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
+                                  reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
+            glEnableVertexAttribArray(10);
+            glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                                  reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
+            glBindVertexArray(0);
+        }
+        if (error.empty() && shadowFramebuffer) return true;
+        log::Error("no shadow map, blob shadows instead: " + error);
+        shadowFailed = true;
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+        shadowFramebuffer = 0;
+        return false;
+    }
+
+    /// Draws the moving things the camera's layers hold (skinned bodies and loose meshes, opaque
+    /// and lit) into the shadow map, seen from the key light over a square around the view.
+    void RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& library, FrameStats& stats) {
+        shadowsReady = false;
+        if (!MakeShadowMap()) return;
+        UploadMeshes(library);
+        const Vec3 d = frame.environment.sun.direction.Normalized();
+        const Quat turn = Quat::LookRotation(d, std::abs(d.y) > 0.99f ? Vec3::Forward() : Vec3::Up());
+        const Vec3 right = turn * Vec3::Right(), up = turn * Vec3::Up();
+        // Centred ahead of the camera, on whole texels so that the edges do not crawl as it moves.
+        Vec3 focus = camera.position + camera.Forward() * (kShadowReach * 0.6f);
+        const float texel = 2 * kShadowReach / kShadowSize;
+        const float fx = Dot(focus, right), fy = Dot(focus, up);
+        focus += right * (std::round(fx / texel) * texel - fx) + up * (std::round(fy / texel) * texel - fy);
+        const Mat4 view = Mat4::TRS(focus - d * (kShadowDepth * 0.5f), turn, Vec3::One()).Inverse();
+        const Mat4 lightViewProjection =
+            Mat4::Orthographic(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, 0, kShadowDepth) * view;
+        Mat4 toTexture = Mat4::TRS({0.5f, 0.5f, 0.5f}, Quat::Identity(), {0.5f, 0.5f, 0.5f});
+        shadowMatrix = toTexture * lightViewProjection;
+
+        GLint previous = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, kShadowSize, kShadowSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        // Pushed away from the light by the slope, so lit faces do not shadow themselves.
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glBindVertexArray(shadowVao);
+        float rows[12 * Renderer::kMaxJoints];
+        int used = -1;
+        for (const MeshInstance& inst : frame.meshes) {
+            const MeshData* data = library.Find(inst.mesh);
+            if (!data || inst.material.unlit || inst.material.blend != BlendMode::Opaque || !camera.SeesLayer(inst.layer))
+                continue;
+            const bool skinned = inst.firstJoint >= 0 && data->skinned;
+            const ShadowProgram& program = shadowPrograms[skinned ? 1 : 0];
+            if (used != int(skinned)) {
+                glUseProgram(program.id);
+                glUniformMatrix4fv(program.lightViewProjection, 1, GL_FALSE, lightViewProjection.m);
+                used = int(skinned);
+            }
+            if (skinned) {
+                for (int j = 0; j < inst.jointCount; ++j) {
+                    const Mat4& m = frame.joints[inst.firstJoint + j];
+                    for (int r = 0; r < 3; ++r)
+                        for (int c = 0; c < 4; ++c) rows[12 * j + 4 * r + c] = m(r, c);
+                }
+                glUniform4fv(program.joints, 3 * inst.jointCount, rows);
+            } else {
+                glUniformMatrix4fv(program.model, 1, GL_FALSE, inst.world.m);
+            }
+            const MeshRange& range = meshRanges[inst.mesh.id - 1];
+            glDrawArrays(GL_TRIANGLES, range.first, range.count);
+            ++stats.drawCalls;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindVertexArray(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glActiveTexture(GL_TEXTURE0);
+        usedVariant = -1;
+        shadowsReady = true;
+    }
+
+    /// Appends a quad (corners counter-clockwise from the bottom left) showing `uv` (v from the top).
+    void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, Rect uv) {
+        const Vec2 ua{uv.x, uv.y + uv.height}, ub{uv.x + uv.width, uv.y + uv.height}, uc{uv.x + uv.width, uv.y},
+            ud{uv.x, uv.y};
+        effects.insert(effects.end(),
+                       {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
+    }
+
+    /// Starts a batch with `texture` unless the last one has it.
+    void UseEffectTexture(TextureHandle texture) {
+        if (!effectBatches.empty() && effectBatches.back().texture == texture) return;
+        effectBatches.push_back({texture, static_cast<GLint>(effects.size()), 0});
+    }
+    void CloseEffectBatches() {
+        for (std::size_t i = 0; i < effectBatches.size(); ++i) {
+            GLint end = i + 1 < effectBatches.size() ? effectBatches[i + 1].first : static_cast<GLint>(effects.size());
+            effectBatches[i].count = end - effectBatches[i].first;
+        }
+        std::erase_if(effectBatches, [](const EffectBatch& b) { return b.count == 0; });
+    }
+
+    /// Blob shadows, lines and particles of one blend mode as quads, batched by texture.
     void BuildEffects(const Camera& camera, const RenderFrame& frame, BlendMode blend) {
         effects.clear();
-        auto quad = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, bool disc) {
-            Vec2 ua = disc ? Vec2{0, 0} : Vec2{0.5f, 0.5f}, ub = disc ? Vec2{1, 0} : ua, uc = disc ? Vec2{1, 1} : ua,
-                 ud = disc ? Vec2{0, 1} : ua;
-            effects.insert(effects.end(),
-                           {{a, ua, color}, {b, ub, color}, {c, uc, color}, {a, ua, color}, {c, uc, color}, {d, ud, color}});
-        };
+        effectBatches.clear();
+        const Rect whole{0, 0, 1, 1}, centre{0.5f, 0.5f, 0, 0};
+        UseEffectTexture({});
         if (blend == BlendMode::Alpha)
             for (const BlobShadow& blob : frame.shadows) {
                 if (!camera.SeesLayer(blob.layer)) continue;
                 Vec3 p = blob.groundPoint + Vec3{0, 0.02f, 0}, x{blob.radius, 0, 0}, z{0, 0, blob.radius};
-                quad(p - x - z, p - x + z, p + x + z, p + x - z, {0, 0, 0, blob.darkness}, true);
+                Quad(p - x - z, p - x + z, p + x + z, p + x - z, {0, 0, 0, blob.darkness}, whole);
             }
         if (blend == BlendMode::Alpha)
             for (const LineSegment& line : frame.lines) {
@@ -494,17 +682,69 @@ struct GlBackend::Impl {
                 Vec3 along = line.to - line.from;
                 Vec3 side = Cross(along, camera.position - (line.from + line.to) * 0.5f).Normalized() * (line.width * 0.5f);
                 if (side.SqrLength() == 0) continue;
-                quad(line.from - side, line.from + side, line.to + side, line.to - side, line.color, false);
+                Quad(line.from - side, line.from + side, line.to + side, line.to - side, line.color, centre);
             }
-        Vec3 right = camera.rotation * Vec3::Right(), up = camera.rotation * Vec3::Up();
+        const Vec3 right = camera.rotation * Vec3::Right(), up = camera.rotation * Vec3::Up(), forward = camera.Forward();
         for (const ParticleDraw& draw : frame.particles) {
-            if (!camera.SeesLayer(draw.layer) || (draw.system->Blend() == BlendMode::Additive) != (blend == BlendMode::Additive))
+            const ParticleSystem& system = *draw.system;
+            if (!camera.SeesLayer(draw.layer) || (system.Blend() == BlendMode::Additive) != (blend == BlendMode::Additive))
                 continue;
-            for (const Particle& p : draw.system->Particles()) {
-                float h = p.Size() * 0.5f;
+            const ParticleLook& look = system.Look();
+            const bool textured = HasTexture(look.sheet.texture);
+            UseEffectTexture(textured ? look.sheet.texture : TextureHandle{});
+            for (const Particle& p : system.Particles()) {
+                const float h = p.Size() * 0.5f;
+                const Vec3 at = draw.world.MultiplyPoint(p.position);
+                const Rect uv = textured ? system.FrameOf(p) : whole;
                 Vec3 r = right * h, u = up * h;
-                quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.CurrentColor(), true);
+                if (look.stretch > 0) {
+                    // Along the flight as the camera sees it, at least as long as it is wide.
+                    Vec3 flight = draw.world.MultiplyVector(p.velocity);
+                    flight -= forward * Dot(flight, forward);
+                    float length = flight.Length();
+                    if (length > 1e-5f) {
+                        u = flight * (std::max(h, length * look.stretch * 0.5f) / length);
+                        r = Cross(forward, flight / length) * h;
+                    }
+                } else if (textured) {
+                    float c = std::cos(p.rotation), s = std::sin(p.rotation);
+                    Vec3 turnedRight = (right * c + up * s) * h;
+                    u = (up * c - right * s) * h;
+                    r = turnedRight;
+                }
+                Quad(at - r - u, at + r - u, at + r + u, at - r + u, p.CurrentColor(), uv);
             }
+        }
+        CloseEffectBatches();
+    }
+
+    /// The decals this camera sees, as quads batched by texture.
+    int BuildDecals(const Camera& camera, const RenderFrame& frame, const std::array<Plane, 6>& planes) {
+        effects.clear();
+        effectBatches.clear();
+        int drawn = 0;
+        for (const Decal& d : frame.decals.Decals()) {
+            const float opacity = DecalSet::Opacity(d);
+            if (opacity <= 0 || !camera.SeesLayer(d.stamp.layer) || !SphereInside(planes, d.centre, d.stamp.size * 0.71f))
+                continue;
+            UseEffectTexture(HasTexture(d.stamp.sheet.texture) ? d.stamp.sheet.texture : TextureHandle{});
+            Color color = d.stamp.color;
+            color.a *= opacity;
+            Quad(d.corners[3], d.corners[2], d.corners[1], d.corners[0], color, d.stamp.sheet.FrameRect(d.stamp.frame));
+            ++drawn;
+        }
+        CloseEffectBatches();
+        return drawn;
+    }
+
+    /// Sends the built quads and draws them batch by batch.
+    void DrawEffects(FrameStats& stats) {
+        if (effects.empty()) return;
+        Stream(GL_ARRAY_BUFFER, effectVbo, effectCapacity, effects.data(), effects.size() * sizeof(EffectVertex));
+        for (const EffectBatch& batch : effectBatches) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture ? TextureFor(batch.texture) : dotTexture);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+            ++stats.drawCalls;
         }
     }
 };
@@ -536,6 +776,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     const std::string name = renderer ? renderer : "";
     const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                           name.find("SwiftShader") != std::string::npos;
+    impl->software = software;
     if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat most = 0;
@@ -549,6 +790,9 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     e.cameraPosition = at(e.id, "uCameraPosition");
     e.fogColor = at(e.id, "uFogColor");
     e.fog = at(e.id, "uFog");
+    e.multiply = at(e.id, "uMultiply");
+    glUseProgram(e.id);
+    glUniform1i(at(e.id, "uTexture"), 0);
 
     GLuint buffers[5];
     glGenBuffers(5, buffers);
@@ -609,6 +853,22 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The soft dot: opaque in the middle, fading to nothing at the rim.
+    std::vector<std::uint8_t> dot(kDotSize * kDotSize * 4, 255);
+    for (int y = 0; y < kDotSize; ++y)
+        for (int x = 0; x < kDotSize; ++x) {
+            float u = (x + 0.5f) / kDotSize * 2 - 1, v = (y + 0.5f) / kDotSize * 2 - 1;
+            dot[(y * kDotSize + x) * 4 + 3] = static_cast<std::uint8_t>(std::lround(Clamp01((1 - std::sqrt(u * u + v * v)) * 3) * 255));
+        }
+    glGenTextures(1, &impl->dotTexture);
+    glBindTexture(GL_TEXTURE_2D, impl->dotTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kDotSize, kDotSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, dot.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     for (const UiProgram& u : impl->ui) {
         glUseProgram(u.id);
         glUniform1i(u.texture, 0);
@@ -634,7 +894,7 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));
-    GLint wrap = use == TextureUse::Interface ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    GLint wrap = use == TextureUse::Surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -724,7 +984,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
         const MeshData* data = meshes.Find(inst.mesh);
         if (!data || !camera.SeesLayer(inst.layer) || !visible(inst, *data)) continue;
         bool skinned = inst.firstJoint >= 0 && data->skinned;
-        g.variants[i] = VariantOf(inst.material, data->smooth, skinned);
+        g.variants[i] = VariantOf(inst.material, data->smooth, skinned, g.shadowsReady);
         if (skinned) {
             g.skinned.push_back(i);
         } else if (inst.material.blend == BlendMode::Opaque) {
@@ -773,7 +1033,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             if (run.count == 0) return;
             const StaticBatch& batch = frame.staticBatches[run.batch];
             if (blendedPass) Impl::UseBlend(batch.material.blend);
-            MeshProgram& program = g.UseMaterial(batch.material, VariantOf(batch.material, batch.smooth, false));
+            MeshProgram& program = g.UseMaterial(batch.material, VariantOf(batch.material, batch.smooth, false, g.shadowsReady));
             if (!batch.material.unlit && run.lights != program.lights) g.SetLights(program, run.lights);
             const Color c = Linear(batch.material.color);
             glVertexAttrib4f(6, c.r, c.g, c.b, c.a);
@@ -852,29 +1112,53 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    auto useEffectProgram = [&](bool multiply) {
+        glDisable(GL_CULL_FACE);
+        glUseProgram(g.effect.id);
+        g.usedVariant = -1;
+        glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
+        glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
+        SetFog(g.effect.fogColor, g.effect.fog, fog, false);
+        glUniform1f(g.effect.multiply, multiply ? 1.0f : 0.0f);
+        glBindVertexArray(g.effectVao);
+    };
+    // Decals on the solid scene, multiplying it, pulled towards the camera in depth so they win
+    // over the surface they lie on.
+    if (!frame.decals.Decals().empty()) {
+        useEffectProgram(true);
+        stats.decals += g.BuildDecals(camera, frame, planes);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -4.0f);
+        g.DrawEffects(stats);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
     drawStatic(true);
     drawInstances(true);
 
     // Lines and particles: camera-facing strips and quads, blended, over the solid scene.
-    glDisable(GL_CULL_FACE);
-    glUseProgram(g.effect.id);
-    glUniformMatrix4fv(g.effect.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniform3f(g.effect.cameraPosition, camera.position.x, camera.position.y, camera.position.z);
-    SetFog(g.effect.fogColor, g.effect.fog, fog, false);
-    glBindVertexArray(g.effectVao);
+    useEffectProgram(false);
     for (BlendMode mode : {BlendMode::Alpha, BlendMode::Additive}) {
         g.BuildEffects(camera, frame, mode);
-        if (g.effects.empty()) continue;
         Impl::UseBlend(mode);
-        Stream(GL_ARRAY_BUFFER, g.effectVbo, g.effectCapacity, g.effects.data(), g.effects.size() * sizeof(EffectVertex));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.effects.size()));
-        ++stats.drawCalls;
+        g.DrawEffects(stats);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
+
+void GlBackend::RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& meshes, FrameStats& stats) {
+    impl_->RenderShadows(camera, frame, meshes, stats);
+}
+
+bool GlBackend::CanShadow() const { return !impl_->shadowFailed; }
+
+bool GlBackend::Software() const { return impl_->software; }
+
+void GlBackend::BeginFrame() { impl_->shadowsReady = false; }
 
 void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
     Impl& g = *impl_;

@@ -25,6 +25,14 @@ public:
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
                       FrameStats& stats);
+    /// Draws the key light's shadow map of the frame's moving things on the camera's layers,
+    /// around its view; lit surfaces take it until BeginFrame. Nothing when the context cannot.
+    void RenderShadows(const Camera& camera, const RenderFrame& frame, const MeshLibrary& meshes, FrameStats& stats);
+    /// False once the shadow map has failed to be made (logged): blob shadows stay.
+    bool CanShadow() const;
+    /// Whether a software rasteriser (llvmpipe, SwiftShader) draws the pixels.
+    bool Software() const;
+    void BeginFrame();
     /// Cameras draw into a picture of `scene` pixels (smaller than the screen) until EndScene
     /// stretches it over the screen; at the screen's own size they draw on it directly.
     void BeginScene(Vec2 scene, Vec2 screen);

@@ -1,5 +1,5 @@
 #pragma once
-// GLSL sources of the renderer's three programs: lit meshes, effects (lines, particles), UI. Each
+// GLSL sources of the renderer's three programs: lit meshes, effects (lines, particles, decals), UI. Each
 // is written for both GLSL 3.30 and GLSL ES 3.00: the version line (and precision) is chosen at
 // start by the context in use.
 // Software rasterisers run both sides of every branch for every pixel: per-pixel code stays short
@@ -9,7 +9,8 @@ namespace vq::shaders {
 
 /// The first lines of every stage: desktop GLSL 3.30, or GLSL ES 3.00 with its precisions.
 inline constexpr const char* kDesktopVersion = "#version 330 core\n";
-inline constexpr const char* kEsVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+inline constexpr const char* kEsVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2DShadow;\n";
 
 // The mesh program comes in variants (see MeshVariant): lit or not, textured or not, flat faces
 // (box content: the face's light is worked out once, in the vertex stage) or smooth models, skinned,
@@ -22,6 +23,9 @@ inline constexpr const char* kSmoothDefine = "#define SMOOTH 1\n";
 inline constexpr const char* kSkinnedDefine = "#define SKINNED 1\n";
 inline constexpr const char* kLightmapDefine = "#define LIGHTMAP 1\n";
 inline constexpr const char* kEmissiveDefine = "#define EMISSIVE 1\n";
+// The key light's shadow map darkens the key light (and a lightmap's light) where moving things
+// stand between it and the surface.
+inline constexpr const char* kShadowedDefine = "#define SHADOWED 1\n";
 
 inline constexpr const char* kMeshCommon = R"(
 #ifdef SMOOTH
@@ -52,6 +56,11 @@ uniform vec3 uAmbientGround;
 uniform vec3 uRimColor;
 #ifdef SKINNED
 uniform vec4 uJoints[192]; // 64 joints, three rows each: world from the mesh at rest
+#endif
+#ifdef SHADOWED
+uniform mat4 uShadowMatrix; // world to the shadow map's texture and depth, 0..1
+out vec3 vShadow;
+SHADE out vec3 vSun;
 #endif
 out vec3 vView; // from the camera to the point, in world axes
 out vec2 vUv;
@@ -86,10 +95,20 @@ void main() {
     if (dot(n, vView) > 0.0) n = -n;
 #endif
     vNormal = n;
+    vec3 sun = uSunColor * max(dot(n, -uSunDirection), 0.0);
+#ifdef SHADOWED
+    vShadow = (uShadowMatrix * world).xyz;
+#ifdef LIGHTMAP
+    vSun = vec3(0.0);  // baked in
+#else
+    vSun = sun;
+#endif
+    sun = vec3(0.0);
+#endif
 #ifdef LIGHTMAP
     vLight = vec3(0.0);
 #else
-    vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + sun;
 #ifdef SMOOTH
     // A rim of sky light on the edges that face away from the camera lifts moving things off the dark.
     float rim = 1.0 - abs(dot(n, normalize(vView)));
@@ -120,6 +139,11 @@ uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2D uLightmap;
 uniform sampler2D uEmissiveTexture;
+#ifdef SHADOWED
+uniform sampler2DShadow uShadowMap;
+in vec3 vShadow;
+SHADE in vec3 vSun;
+#endif
 out vec4 oColor;
 void main() {
     vec4 base = vColor;
@@ -129,8 +153,19 @@ void main() {
     vec3 color = base.rgb;
 #ifdef LIT
     vec3 light = vLight;
+#ifdef SHADOWED
+    // 1 in the key light, 0 in a shadow; outside the map's square nothing is shadowed.
+    vec2 off = abs(vShadow.xy - 0.5);
+    float outside = step(0.5, max(off.x, off.y));
+    float lit = max(texture(uShadowMap, vShadow), outside);
+    light += vSun * lit;
+#endif
 #ifdef LIGHTMAP
-    light += texture(uLightmap, vUv2).rgb;
+    vec3 baked = texture(uLightmap, vUv2).rgb;
+#ifdef SHADOWED
+    baked *= 1.0 - 0.6 * (1.0 - lit);  // the key light is baked in there: darkened as a blob would
+#endif
+    light += baked;
 #endif
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositionRange[i].xyz - vView;
@@ -152,6 +187,35 @@ void main() {
     color = min(color, 0.8) + over / (1.0 + 5.0 * over);
     oColor = vec4(sqrt(color), base.a);
 }
+)";
+
+// The shadow map's depth pass: where moving things are, seen from the key light.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 9) in vec4 aJoints;
+layout(location = 10) in vec4 aWeights;
+uniform mat4 uLightViewProjection;
+uniform mat4 uModel;
+#ifdef SKINNED
+uniform vec4 uJoints[192];
+#endif
+void main() {
+#ifdef SKINNED
+    mat3x4 skin = mat3x4(0.0);
+    for (int k = 0; k < 4; ++k) {
+        int j = int(aJoints[k]) * 3;
+        skin += aWeights[k] * mat3x4(uJoints[j], uJoints[j + 1], uJoints[j + 2]);
+    }
+    vec4 world = vec4(vec4(aPosition, 1.0) * skin, 1.0);
+#else
+    vec4 world = uModel * vec4(aPosition, 1.0);
+#endif
+    gl_Position = uLightViewProjection * world;
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+void main() {}
 )";
 
 inline constexpr const char* kEffectVertex = R"(
@@ -177,13 +241,15 @@ in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFog; // fog = clamp(distance * x + y, 0, 1); both 0 when off
+uniform sampler2D uTexture; // a sprite sheet, or a soft dot (lines read its solid centre)
+uniform float uMultiply;    // 1 for decals: they multiply what is behind, fading to white
 out vec4 oColor;
 void main() {
-    // Particles are soft discs; lines carry the centre uv and stay solid.
-    float edge = clamp((1.0 - length(vUv * 2.0 - 1.0)) * 3.0, 0.0, 1.0);
-    vec4 color = vec4(vColor.rgb, vColor.a * edge);
+    vec4 color = vColor * texture(uTexture, vUv);
     float f = clamp(length(vWorld - uCameraPosition) * uFog.x + uFog.y, 0.0, 1.0);
-    color.rgb = mix(color.rgb, uFogColor, f);
+    vec4 blended = vec4(mix(color.rgb, uFogColor, f), color.a);
+    vec4 multiplied = vec4(mix(vec3(1.0), color.rgb, color.a * (1.0 - f)), color.a);
+    color = mix(blended, multiplied, uMultiply);
     if (color.a <= 0.0) discard;
     oColor = color;
 }

@@ -16,8 +16,9 @@ struct TextureHandle {
 };
 
 /// What a picture is for: interface art is drawn pixel for pixel as it is; a surface's colours
-/// (albedo, glow, baked light) are sRGB, mipmapped, repeated and filtered along slants.
-enum class TextureUse : std::uint8_t { Interface, Surface };
+/// (albedo, glow, baked light) are sRGB, mipmapped, repeated and filtered along slants; effect
+/// sheets (particles, decals) are mipmapped and blended in the screen's units, as they are.
+enum class TextureUse : std::uint8_t { Interface, Surface, Effect };
 
 enum class BlendMode : std::uint8_t {
     Opaque,

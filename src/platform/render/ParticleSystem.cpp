@@ -8,8 +8,14 @@ Color Particle::CurrentColor() const {
             Lerp(startColor.a, endColor.a, t)};
 }
 
-ParticleSystem::ParticleSystem(std::size_t capacity, BlendMode blend) : capacity_(capacity), blend_(blend) {
+ParticleSystem::ParticleSystem(std::size_t capacity, ParticleLook look) : capacity_(capacity), look_(look) {
+    look_.sheet = look.sheet.Checked();
     particles_.reserve(capacity);
+}
+
+Rect ParticleSystem::FrameOf(const Particle& p) const {
+    const bool overLife = look_.frames == ParticleLook::Frames::OverLife;
+    return look_.sheet.FrameRect(overLife ? look_.sheet.FrameAtLife(p.LifeFraction()) : p.frame);
 }
 
 void ParticleSystem::Emit(const ParticleBurst& burst, Vec3 origin, Vec3 direction, Random& random) {
@@ -30,6 +36,12 @@ void ParticleSystem::Emit(const ParticleBurst& burst, Vec3 origin, Vec3 directio
         p.gravity = burst.gravity;
         p.startColor = burst.startColor;
         p.endColor = burst.endColor;
+        // Round dots look the same at any turn and frame: only sprites draw them.
+        if (look_.sheet.texture) {
+            p.rotation = random.Range(0.0f, 2 * kPi);
+            p.frame = random.Range(0, look_.sheet.count);
+        }
+        if (burst.spinDegrees > 0) p.spin = random.Range(-1.0f, 1.0f) * burst.spinDegrees * kDeg2Rad;
         particles_.push_back(p);
     }
 }
@@ -45,6 +57,7 @@ void ParticleSystem::Update(float dt) {
         }
         p.velocity.y -= p.gravity * dt;
         p.position += p.velocity * dt;
+        p.rotation += p.spin * dt;
         ++i;
     }
 }

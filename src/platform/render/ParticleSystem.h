@@ -1,12 +1,14 @@
 #pragma once
-// Particle bursts simulated on the CPU (blood, sparks, smoke); the renderer draws them as
-// camera-facing quads. Runs the same with or without a window.
+// Particle bursts simulated on the CPU (blood, sparks, smoke, fire, muzzle flashes); the renderer
+// draws them as camera-facing quads, textured by a sprite sheet's frames or as soft dots, turned
+// by their spin or stretched along their flight. Runs the same with or without a window.
 #include <cstddef>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/render/Material.h"
+#include "platform/render/SpriteSheet.h"
 
 namespace vq {
 
@@ -19,6 +21,19 @@ struct ParticleBurst {
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
     float gravity = 9.81f;        // downward acceleration
+    float spinDegrees = 0;        // each particle turns at up to this many degrees a second, either way
+};
+
+/// How a system's particles look: their sheet, how frames are picked, and streaks.
+struct ParticleLook {
+    enum class Frames : std::uint8_t {
+        Random,  // each particle keeps one frame of the run, picked when it is emitted
+        OverLife,  // each particle plays the run once over its life
+    };
+    SpriteSheet sheet;
+    Frames frames = Frames::Random;
+    float stretch = 0;  // > 0: drawn along the flight, as long as the way flown in this many seconds
+    BlendMode blend = BlendMode::Alpha;
 };
 
 struct Particle {
@@ -27,6 +42,8 @@ struct Particle {
     float startSize = 0, endSize = 0;
     float gravity = 0;
     Color startColor, endColor;
+    float rotation = 0, spin = 0;  // radians, radians a second
+    int frame = 0;                 // in the sheet's run, for randomly picked frames
 
     float LifeFraction() const { return lifetime > 0 ? Clamp01(age / lifetime) : 1.0f; }
     float Size() const { return Lerp(startSize, endSize, LifeFraction()); }
@@ -36,7 +53,7 @@ struct Particle {
 class ParticleSystem {
 public:
     /// At most `capacity` particles live at once; a burst beyond that is cut short.
-    explicit ParticleSystem(std::size_t capacity = 1024, BlendMode blend = BlendMode::Alpha);
+    explicit ParticleSystem(std::size_t capacity = 1024, ParticleLook look = {});
 
     void Emit(const ParticleBurst& burst, Vec3 origin, Vec3 direction, Random& random);
     /// Moves every particle and removes those whose life is over.
@@ -45,12 +62,15 @@ public:
 
     const std::vector<Particle>& Particles() const { return particles_; }
     std::size_t AliveCount() const { return particles_.size(); }
-    BlendMode Blend() const { return blend_; }
+    const ParticleLook& Look() const { return look_; }
+    BlendMode Blend() const { return look_.blend; }
+    /// The sheet's frame a particle shows now, as a texture rectangle.
+    Rect FrameOf(const Particle& particle) const;
 
 private:
     std::vector<Particle> particles_;
     std::size_t capacity_;
-    BlendMode blend_;
+    ParticleLook look_;
 };
 
 }  // namespace vq

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/DecalSet.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshLibrary.h"
@@ -38,6 +39,7 @@ struct LineSegment {
 struct ParticleDraw {
     const ParticleSystem* system = nullptr;
     int layer = 0;
+    Mat4 world = Mat4::Identity();  // from the system's space (its emitter's, for local ones)
 };
 
 /// Static geometry of one material and layer, already in world space, drawn in one call.
@@ -58,6 +60,7 @@ struct RenderFrame {
     std::vector<BlobShadow> shadows;
     std::vector<StaticBatch> staticBatches;
     std::uint64_t staticVersion = 0;  // grows whenever the static geometry changes
+    DecalSet decals;                  // lasts from frame to frame
 };
 
 }  // namespace vq

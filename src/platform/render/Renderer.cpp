@@ -27,7 +27,7 @@ struct Renderer::Impl {
         textureSizes.push_back({float(image.width), float(image.height)});
         // Mipmaps add a third.
         std::size_t bytes = image.rgba.size();
-        textureBytes += use == TextureUse::Surface ? bytes + bytes / 3 : bytes;
+        textureBytes += use != TextureUse::Interface ? bytes + bytes / 3 : bytes;
         if (gl) gl->SetTexture(handle, image, use);
         return handle;
     }
@@ -37,6 +37,7 @@ struct Renderer::Impl {
     bool sceneBegun = false;
 
     // The 3D resolution: fixed, or steered by how long the frames take to draw.
+    bool shadowMap = false;
     float fixedScale = 0;  // 0: chosen by the frame time
     float scale = 1;
     std::chrono::steady_clock::time_point frameStart;
@@ -173,6 +174,7 @@ void Renderer::BeginFrame() {
     impl_->sceneBegun = false;
     impl_->frameStart = std::chrono::steady_clock::now();
     impl_->glyphs.ResetIfFull();
+    if (impl_->gl) impl_->gl->BeginFrame();
 }
 
 void Renderer::SetEnvironment(const Environment& environment) { impl_->frame.environment = environment; }
@@ -204,16 +206,19 @@ void Renderer::SubmitLine(Vec3 from, Vec3 to, float width, Color color, int laye
     ++impl_->stats.lines;
 }
 
-void Renderer::SubmitParticles(const ParticleSystem& system, int layer) {
-    impl_->frame.particles.push_back({&system, layer});
+void Renderer::SubmitParticles(const ParticleSystem& system, int layer, const Mat4& world) {
+    impl_->frame.particles.push_back({&system, layer, world});
     impl_->stats.particles += static_cast<int>(system.AliveCount());
 }
+
+DecalSet& Renderer::Decals() { return impl_->frame.decals; }
 
 void Renderer::RenderCamera(const Camera& camera) {
     ++impl_->stats.cameras;
     if (impl_->gl) {
         Vec2 scene = impl_->SceneSize();
         if (!impl_->sceneBegun) {
+            if (ShadowMapOn()) impl_->gl->RenderShadows(camera, impl_->frame, impl_->meshes, impl_->stats);
             impl_->gl->BeginScene(scene, ScreenSize());
             impl_->sceneBegun = true;
         }
@@ -277,6 +282,9 @@ float Renderer::ResolutionScale() const { return impl_->scale; }
 
 void Renderer::SetBrightness(float brightness) { impl_->brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness); }
 float Renderer::Brightness() const { return impl_->brightness; }
+void Renderer::SetShadowMap(bool on) { impl_->shadowMap = on; }
+bool Renderer::ShadowMapOn() const { return impl_->shadowMap && impl_->gl && impl_->gl->CanShadow(); }
+bool Renderer::SoftwareRendered() const { return impl_->gl && impl_->gl->Software(); }
 
 const FrameStats& Renderer::Stats() const { return impl_->stats; }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/render/Camera.h"
+#include "platform/render/DecalSet.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Image.h"
 #include "platform/render/Lighting.h"
@@ -37,6 +38,7 @@ struct FrameStats {
     int meshesDrawn = 0;     // instances inside some camera's view and layers
     int lines = 0;
     int particles = 0;       // live particles submitted
+    int decals = 0;          // drawn by some camera
     int uiElements = 0;
     int drawCalls = 0;       // 0 when headless
     std::size_t textureBytes = 0;  // every texture held, with its mipmaps
@@ -87,8 +89,10 @@ public:
     void SubmitBlobShadow(Vec3 groundPoint, float radius, float darkness = 0.5f, int layer = 0);
     /// A camera-facing strip `width` wide from one point to another (a tracer).
     void SubmitLine(Vec3 from, Vec3 to, float width, Color color, int layer = 0);
-    /// The system must live until EndFrame.
-    void SubmitParticles(const ParticleSystem& system, int layer = 0);
+    /// The system must live until EndFrame; `world` places a system that moves with its emitter.
+    void SubmitParticles(const ParticleSystem& system, int layer = 0, const Mat4& world = Mat4::Identity());
+    /// Marks on the scenery; they last across frames and age by DecalSet::Update.
+    DecalSet& Decals();
     /// Draws what was submitted on the camera's layers into its viewport, after clearing as it says.
     void RenderCamera(const Camera& camera);
 
@@ -116,6 +120,16 @@ public:
     void SetBrightness(float brightness);
     float Brightness() const;
     static constexpr float kMinBrightness = 0.5f, kMaxBrightness = 1.5f;
+
+    /// Real-time shadows of moving things from the key light (a shadow map drawn before the first
+    /// camera), or none: blob shadows are theirs then.
+    void SetShadowMap(bool on);
+    /// Whether moving things get the shadow map's shadows this frame: asked for, with a window,
+    /// and the context able to make one.
+    bool ShadowMapOn() const;
+    /// Whether the pixels are drawn by the CPU (Mesa's llvmpipe and its kind): a weak machine's
+    /// drawing, where the costly extras stay off unless asked for.
+    bool SoftwareRendered() const;
 
     static constexpr int kMaxPointLights = 4;
     static constexpr int kMaxJoints = 64;

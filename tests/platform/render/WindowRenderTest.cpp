@@ -195,6 +195,31 @@ TEST_F(WindowLighting, TheSunLightsEachFaceByWhereItFaces) {
     }
 }
 
+TEST_F(WindowLighting, TheShadowMapDarkensWhatAMovingThingHidesFromTheSun) {
+    Environment env = Dark();
+    env.sun.direction = Vec3{1, 0, 1}.Normalized();
+    env.sun.intensity = 1;
+    const float lit = std::sqrt(0.5f);  // the face turned 45 degrees from the sun
+    auto centre = [&](bool shadowMap, Material caster) {
+        renderer_->SetShadowMap(shadowMap);
+        renderer_->BeginFrame();
+        renderer_->SetEnvironment(env);
+        renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Quad), Material::Lit(Color::White()),
+                              Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1}));
+        // Off the line of sight, between the sun and the middle of the face.
+        renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), caster,
+                              Mat4::TRS({-1, 0, 4}, Quat::Identity(), {0.5f, 0.5f, 0.5f}));
+        renderer_->RenderCamera(Camera{});
+        auto frame = renderer_->ReadFrame();
+        renderer_->EndFrame();
+        return frame ? Pixel(*frame, screen_.x / 2, screen_.y / 2) : Color::Black();
+    };
+    ExpectColor(centre(false, Material::Lit(kRed)), Displayed(lit), "without the map nothing is shadowed");
+    ExpectColor(centre(true, Material::Lit(kRed)), Displayed(0), "in the box's shadow");
+    EXPECT_TRUE(renderer_->ShadowMapOn());
+    ExpectColor(centre(true, Material::Blended(kRed, BlendMode::Alpha)), Displayed(lit), "see-through things cast none");
+}
+
 TEST_F(WindowLighting, PointLightsFadeWithDistanceAndThoseOutOfSightTakeNoSlot) {
     const Mat4 ahead = Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1});
     PointLight inSight{{0, 0, 4}, Color::White(), 2, 1};  // 1 away from the face: (1 - 1/2)^2
