@@ -6,6 +6,7 @@
 #include "menus/MENU_SERVICE_Link.h"
 #include "menus/MENU_UI.h"
 #include "platform/core/Settings.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UiSlider.h"
 #include "platform/ui/UiText.h"
@@ -63,8 +64,9 @@ void OPTION_UI_Script::UI_Init(OPTION_TYPE Option_Type, Delegate_Object Del_Obje
 }
 
 void OPTION_UI_Script::Desktop_Tabs_Init() {
-    // A desktop build has its display and controls pages beside these, behind tabs in the title's place.
-    bool desktop = DEFINE_Script::Define_OS == DEFINE_OS::OTHER;
+    // In a desktop window (or a build set up as a desktop one) the display and controls pages sit
+    // beside these, behind tabs in the title's place; the installed game runs as the phone build.
+    bool desktop = DEFINE_Script::Define_OS == DEFINE_OS::OTHER || vq::DesktopHost::window() != nullptr;
     auto object = [this](const char* path) -> vq::GameObject* {
         vq::Transform* found = transform().Find(std::string("Option_Card/") + path);
         return found ? &found->gameObject() : nullptr;

@@ -58,17 +58,17 @@ TEST_F(DesktopOptions, FullScreenChosenInTheOptionsOpensFullScreenNextTime) {
                                      {"0_MainMenu_Prefab/OPTION_UI_Panel", "Display_Tab_Button"},
                                      {"0_MainMenu_Prefab/DESKTOP_OPTIONS_UI_Panel", "Window_Mode_Next_Button"}},
                                     1600, 900, 120, 780));
-    e2e::RunResult first = profile.Run({"--os", "other", "--width", "1600", "--height", "900", "--input", script, "--frames", "840"});
+    e2e::RunResult first = profile.Run({"--width", "1600", "--height", "900", "--input", script, "--frames", "840"});
     if (first.Says("cannot open a window")) GTEST_SKIP() << "no window here";
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(first.Says("window 1600x900, ")) << first.output;
     ASSERT_TRUE(first.Says("DESKTOP_OPTIONS: display.fullscreen = true")) << first.output;
 
-    e2e::RunResult next = profile.Run({"--os", "other", "--frames", "3"});
+    e2e::RunResult next = profile.Run({"--frames", "3"});
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_TRUE(next.Says(" full screen, ")) << next.output;
 
-    e2e::RunResult windowed = profile.Run({"--os", "other", "--windowed", "--frames", "3"});
+    e2e::RunResult windowed = profile.Run({"--windowed", "--frames", "3"});
     EXPECT_FALSE(windowed.Says(" full screen, ")) << "--windowed wins for its run\n" << windowed.output;
     EXPECT_TRUE(profile.Run({"--frames", "3"}).Says(" full screen, ")) << "and the profile still says full screen";
 }
