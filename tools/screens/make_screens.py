@@ -83,8 +83,9 @@ def banners():
 
 
 HIT_MARKER_PATH = "GamePlay_UI/Hit_Marker"
+KILL_RED = [1.0, 0.16, 0.12, 1]  # brighter than blood, so a kill reads over the spray
 # Each marker: tick length, thickness, distance from the crosshair, colour.
-HIT_MARKERS = [("Hit", 11, 3, 15, WHITE), ("Head_Shot", 15, 4, 17, GOLD), ("Kill", 17, 5, 18, RED)]
+HIT_MARKERS = [("Hit", 11, 3, 15, WHITE), ("Head_Shot", 15, 4, 17, GOLD), ("Kill", 18, 5, 19, KILL_RED)]
 
 
 def hit_marker():
@@ -96,7 +97,7 @@ def hit_marker():
         for k, angle in enumerate((45, 135, 225, 315)):
             x = round(distance * math.cos(math.radians(angle)), 2)
             y = round(distance * math.sin(math.radians(angle)), 2)
-            for group, size, tint in ((shadows, (length + 3, thickness + 3), [0, 0, 0, 0.55]), (ticks, (length, thickness), color)):
+            for group, size, tint in ((shadows, (length + 3, thickness + 3), [0, 0, 0, 0.7]), (ticks, (length, thickness), color)):
                 group.append({"name": f"{name}_Tick_{k + 1}" if group is ticks else f"{name}_Shadow_{k + 1}",
                               "rotation": [0, 0, angle], "components": [
                                   rect((0.5, 0.5), (0.5, 0.5), size, (x, y)),
