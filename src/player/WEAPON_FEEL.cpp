@@ -1,6 +1,6 @@
 #include "player/WEAPON_FEEL.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"

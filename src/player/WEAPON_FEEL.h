@@ -8,10 +8,6 @@
 
 #include "weapons/WEAPON_TYPE.h"
 
-namespace vq {
-class Json;
-}
-
 /// The view's answer to one shot, in degrees.
 struct VIEW_KICK {
     float Pitch = 0;         ///< up per shot (negative: a dip)

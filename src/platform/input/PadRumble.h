@@ -3,6 +3,7 @@
 // motor, each 0 to 1, for a time. Every connected controller that a window opened plays it (SDL's
 // game controller rumble, which replaces the one in progress); without a window nothing moves.
 // Either way the requests are kept (the latest ones), so that a test can read what was asked.
+#include <cstddef>
 #include <vector>
 
 namespace vq {
