@@ -4,7 +4,7 @@
 // interface sound, kept under the shots), gone in a moment. A new marker replaces the one shown.
 // It sits on the stage screens (tools/screens/make_screens.py):
 //   {"type": "HIT_MARKER_Script", "Hit_OJ": "...", "Head_Shot_OJ": "...", "Kill_OJ": "...",
-//    "Hit_Sound": 78, "Head_Shot_Sound": 79, "Kill_Sound": 80, "Sound_Volume": 0.5,
+//    "Hit_Sound": 78, "Head_Shot_Sound": 79, "Kill_Sound": 80, "Sound_Volume": 0.4,
 //    "Hold_Seconds": 0.08, "Fade_Seconds": 0.18, "Kill_Hold_Seconds": 0.3, "Pop_Scale": 1.5}
 #include <array>
 #include <vector>
@@ -40,7 +40,7 @@ public:
     float Kill_Hold_Seconds = 0.3f;
     /// A kill's marker starts this much larger and settles to its size as it holds.
     float Pop_Scale = 1.5f;
-    float Sound_Volume = 0.5f;
+    float Sound_Volume = 0.4f;
 
 private:
     struct Marker {
