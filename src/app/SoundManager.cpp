@@ -69,12 +69,12 @@ std::shared_ptr<vq::AudioClip> SoundManager::Clip_Of(int Sound_Index) const {
     return Audio_Clip[static_cast<std::size_t>(Sound_Index)];
 }
 
-void SoundManager::Sound_One_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index) {
+void SoundManager::Sound_One_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index, float Volume_Scale) {
     auto clip = Clip_Of(Sound_Index);
     if (!Audio_Source || !clip) return;
     Audio_Source->SetLoop(false);
     Audio_Source->SetVolume(Sound_EFF_Volume);
-    Audio_Source->PlayOneShot(clip, 1.0f);
+    Audio_Source->PlayOneShot(clip, Volume_Scale);
 }
 
 void SoundManager::Sound_Loop_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index) {

@@ -24,8 +24,9 @@ public:
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
 
-    /// Once over whatever the source plays, at the effect volume; looping is switched off.
-    void Sound_One_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index);
+    /// Once over whatever the source plays, at the effect volume (times `Volume_Scale`); looping
+    /// is switched off.
+    void Sound_One_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index, float Volume_Scale = 1.0f);
     /// Makes the source loop the sound from its start, at the music volume.
     void Sound_Loop_Play(vq::AudioSourceComponent* Audio_Source, int Sound_Index);
     void Sound_Stop_Play(vq::AudioSourceComponent* Audio_Source);

@@ -113,7 +113,10 @@ void PLAYER_CONTROL_Script::Damage_Effect_View() { StartRoutine(Damage_Effect_Ro
 
 vq::Routine PLAYER_CONTROL_Script::Damage_Effect_Routine() {
     Show(Damage_Effect_OJ, true);
-    if (Player_Script) Player_Script->Camera_Shake_Start(Damage_Flash_Seconds, Damage_Shake_Scale);
+    if (Player_Script) {
+        Player_Script->Camera_Shake_Start(Damage_Flash_Seconds, Damage_Shake_Scale);
+        Player_Script->Hurt_Feel_Start();
+    }
     co_await vq::WaitSeconds{Damage_Flash_Seconds};
     Show(Damage_Effect_OJ, false);
 }

@@ -7,6 +7,7 @@
 //   {"type": "PLAYER_Script", "Main_Camera_OJ": "Main_Camera", "Char_Controller": "",
 //    "Camera_Effect_Script": "Main_Camera", "Weapon_OJ": ["Main_Camera/Weapons/W10000", ...],
 //    "Light_OJ": "Light", "Zombie_LookAt_OJ": "LookAt", "Player_Control_Script": "Canvas/Player_Control_UI"}
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
+#include "player/HIT_MARKER_KIND.h"
 #include "player/PLAYER_SCRIPT_DEL.h"
 #include "player/SHOOTING_STATE.h"
 #include "player/THROUGH_SHOT_STATE.h"
@@ -34,6 +36,7 @@ class GameObject;
 class CAMERA_EFFECT_Script;
 class PLAYER_CONTROL_Script;
 class WEAPON_Script;
+struct PAD_RUMBLE;
 
 class PLAYER_Script : public vq::Component {
 public:
@@ -121,6 +124,20 @@ public:
     bool Surface_Mark_Make(const char* Template_Name, vq::Vec3 From, vq::Vec3 Direction, float Reach);
     void Enemy_Damage_Num_Make(int Damage_Num, bool _Critical_Check, vq::Vec3 Point);
     void Item_Recovery_Effect_Make();
+
+    // Feel (PLAYER_Script_Feel.cpp): the view's kick and the hands' rumble of an action of a
+    // weapon class, the rumble of being hurt, and the hit marker of what one shot did.
+    /// The view's kick of one shot (cut, throw) of that class, smaller under a zoom.
+    void View_Kick_Start(WEAPON_TYPE Weapon_Type);
+    /// With a pad in use, its rumble (when the vibration option is on); otherwise the phone's
+    /// vibration for `Phone_Seconds` (none for 0), as the hub gives it.
+    void Vibration_Start(const PAD_RUMBLE& Rumble, float Phone_Seconds);
+    void Hurt_Feel_Start();
+    /// A hit of the shot (cut, blast) in progress: the marker shows the most of them.
+    void Hit_Marker_Note(HIT_MARKER_KIND Kind) { Shot_Hit_Marker = std::max(Shot_Hit_Marker, Kind); }
+    /// Shows the marker of the shot that has been resolved, and starts the next one afresh.
+    void Hit_Marker_Show();
+    HIT_MARKER_KIND Shot_Hit_Marker = HIT_MARKER_KIND::NONE;
 
     // Layout and tuning.
     float Control_Move_Speed = 6.0f;

@@ -20,6 +20,7 @@
 #include "player/PLAYER_CONTROL_Script.h"
 #include "player/HIT_SURFACE.h"
 #include "player/PLAYER_Script.h"
+#include "player/WEAPON_FEEL.h"
 #include "weapons/GRENADE_Script.h"
 #include "weapons/LASERSHOT_Script.h"
 #include "weapons/WEAPON_Script.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr float Launch_Force = 1000.0f;
-constexpr float Shot_Shake_Time = 0.1f, Shot_Shake_Scale = 0.5f;
+constexpr float Shot_Vibration_Seconds = 0.15f, Knife_Vibration_Seconds = 0.1f, Explosion_Vibration_Seconds = 0.2f;
 constexpr float Explosion_Shake_Time = 0.5f, Explosion_Shake_Scale = 1.0f;
 // How far blood flies on behind a hit zombie, and falls when no wall is that near (metres);
 // how far under an explosion the ground may lie and still be scorched.
@@ -220,8 +221,8 @@ void PLAYER_Script::Weapon_Shot_Operation() {
 
 void PLAYER_Script::Shot_Fire() {
     WEAPON_Script& weapon = *Use_Weapon();
-    Camera_Shake_Start(Shot_Shake_Time, Shot_Shake_Scale);
-    Link_Script::i().Vibration_Start(0.15f);
+    View_Kick_Start(weapon.Weapon_Type);
+    Vibration_Start(WEAPON_FEEL_TABLE::Shared().Of(weapon.Weapon_Type).Rumble, Shot_Vibration_Seconds);
     THROUGH_SHOT_STATE through = Through_Shot_Roll(weapon.Through_Shot_Percent, vq::Random::Shared().Range(0, 100));
     if (weapon.Weapon_Type != WEAPON_TYPE::GRENADE_LAUNCHER && weapon.Weapon_Type != WEAPON_TYPE::ROCKET_LAUNCHER) Send(PLAYER_SCRIPT_DEL_KIND::SHOT_COUNT);
     switch (weapon.Weapon_Type) {
@@ -241,6 +242,7 @@ void PLAYER_Script::Shot_Fire() {
         Shot_Laser_Make(Muzzle_Position(), Shot_Hit_Target_Pos);
         break;
     }
+    Hit_Marker_Show();
     weapon.Fire_Start(Zoom_State, true);
     if (Player_Control_Script) {
         if (weapon.Magazine_NOW == 0 && weapon.Totoal_Bullet == 0) Player_Control_Script->Bullet_Warning_UI_View(true);
@@ -268,8 +270,13 @@ void PLAYER_Script::Skill_Operation(bool& Button_Down_Check, bool Grenade) {
     case SKILL_STATE::START:
     case SKILL_STATE::ACTION_END: break;
     case SKILL_STATE::ACTION_START:
-        if (Grenade) Grenade_Make();
-        else Knife_Attack_Operation();
+        View_Kick_Start(Grenade ? WEAPON_TYPE::GRENADE : WEAPON_TYPE::KNIFE);
+        if (Grenade) {
+            Vibration_Start(WEAPON_FEEL_TABLE::Shared().Of(WEAPON_TYPE::GRENADE).Rumble, 0);
+            Grenade_Make();
+        } else {
+            Knife_Attack_Operation();
+        }
         weapon.Skill_State = SKILL_STATE::ACTION_END;
         break;
     case SKILL_STATE::END:
@@ -317,6 +324,7 @@ void PLAYER_Script::Zombie_Hit_Operation(const ZOMBIE_TARGET& _Zombie_Script, co
     if (CHEAT_Script::Cheat_Data_Use_Check() && CHEAT_Script::Cheat_Player_Power_UP) damage = CHEAT_Script::Cheat_Player_Power_Value;
     Enemy_Damage_Num_Make(static_cast<int>(damage), critical, Shot_Hit_Target_Pos);
     _Zombie_Script.Zombi_Hit_Operation(damage, critical, head_shot, Muzzle_Position(), Shot_Hit_Target_Pos, weapon.Weapon_Type);
+    Hit_Marker_Note(_Zombie_Script.NOW_HP() <= 0 ? HIT_MARKER_KIND::KILL : head_shot ? HIT_MARKER_KIND::HEAD_SHOT : HIT_MARKER_KIND::HIT);
 }
 
 void PLAYER_Script::Knife_Attack_Operation() {
@@ -329,13 +337,15 @@ void PLAYER_Script::Knife_Attack_Operation() {
     Enemy_Hit_Effect(point, false);
     Enemy_Damage_Num_Make(static_cast<int>(Knife_Power_Value), false, point);
     zombie.Zombi_Hit_Operation(Knife_Power_Value, false, false, Muzzle_Position(), point, WEAPON_TYPE::KNIFE);
-    Link_Script::i().Vibration_Start(0.1f);
+    Vibration_Start(WEAPON_FEEL_TABLE::Shared().Of(WEAPON_TYPE::KNIFE).Rumble, Knife_Vibration_Seconds);
+    Hit_Marker_Note(zombie.NOW_HP() <= 0 ? HIT_MARKER_KIND::KILL : HIT_MARKER_KIND::HIT);
+    Hit_Marker_Show();
 }
 
 void PLAYER_Script::Explosion_Operation(vq::Vec3 Hit_Pos, float Power, WEAPON_TYPE Weapon_Type) {
     Zombie_Splash_Damage(Hit_Pos, Power, Weapon_Type);
     Camera_Shake_Start(Explosion_Shake_Time, Explosion_Shake_Scale);
-    Link_Script::i().Vibration_Start(0.2f);
+    Vibration_Start(WEAPON_FEEL_TABLE::Shared().Explosion_Rumble, Explosion_Vibration_Seconds);
     Effect_Make("Grenade_Explosion", Hit_Pos, vq::Quat::Identity());
     Surface_Mark_Make("Scorch_Mark", Hit_Pos + vq::Vec3::Up() * 0.3f, -vq::Vec3::Up(), Scorch_Reach);
 }
@@ -351,7 +361,9 @@ void PLAYER_Script::Zombie_Splash_Damage(vq::Vec3 Hit_Pos, float Damage, WEAPON_
         Splash_One_Check[zombie.Make_ID_Count()] = zombie.Make_ID_Count();
         Enemy_Damage_Num_Make(static_cast<int>(Damage), true, object.transform().position());
         zombie.Zombi_Hit_Operation(Damage, true, false, {}, {}, Weapon_Type);
+        Hit_Marker_Note(zombie.NOW_HP() <= 0 ? HIT_MARKER_KIND::KILL : HIT_MARKER_KIND::HIT);
     }
+    Hit_Marker_Show();
 }
 
 // ---- Projectiles and effects ----

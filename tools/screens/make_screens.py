@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the stage screens template (assets/1_GamePlay_Prefab/GamePlay_UI.json): health and
-zombies left, the banners, and the ready, clear, result, game-over and weapon-change panels,
-laid out at 1280 x 720 reference units. Run it after changing the layout and commit the JSON."""
+"""Writes the stage screens template (assets/1_GamePlay_Prefab/GamePlay_UI.json): the hit marker
+at the crosshair, health and zombies left, the banners, and the ready, clear, result, game-over
+and weapon-change panels, laid out at 1280 x 720 reference units. Run it after changing the
+layout and commit the JSON."""
 import json
+import math
 import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -78,6 +80,33 @@ def banners():
         box("Kill_UI", rect((0.5, 0.5), (0.5, 0.5), (260, 60), (0, 150)), PANEL, active=False,
             children=[label("Kill_Text", fill((0, 0)), 36, WHITE, 20136)]),
     ]
+
+
+HIT_MARKER_PATH = "GamePlay_UI/Hit_Marker"
+KILL_RED = [1.0, 0.16, 0.12, 1]  # brighter than blood, so a kill reads over the spray
+# Each marker: tick length, thickness, distance from the crosshair, colour.
+HIT_MARKERS = [("Hit", 11, 3, 15, WHITE), ("Head_Shot", 15, 4, 17, GOLD), ("Kill", 18, 5, 19, KILL_RED)]
+
+
+def hit_marker():
+    """Ticks on the diagonals round the crosshair when a shot lands: one set for a hit, one for a
+    head shot and one for a kill (HIT_MARKER_Script fades them and plays their sounds)."""
+    markers = []
+    for name, length, thickness, distance, color in HIT_MARKERS:
+        shadows, ticks = [], []
+        for k, angle in enumerate((45, 135, 225, 315)):
+            x = round(distance * math.cos(math.radians(angle)), 2)
+            y = round(distance * math.sin(math.radians(angle)), 2)
+            for group, size, tint in ((shadows, (length + 3, thickness + 3), [0, 0, 0, 0.7]), (ticks, (length, thickness), color)):
+                group.append({"name": f"{name}_Tick_{k + 1}" if group is ticks else f"{name}_Shadow_{k + 1}",
+                              "rotation": [0, 0, angle], "components": [
+                                  rect((0.5, 0.5), (0.5, 0.5), size, (x, y)),
+                                  {"type": "UiImage", "color": tint, "cornerRadius": thickness / 2, "raycastTarget": False}]})
+        markers.append({"name": name + "_Marker", "active": False, "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0))],
+                        "children": shadows + ticks})
+    script = {"type": "HIT_MARKER_Script", "Hit_OJ": f"{HIT_MARKER_PATH}/Hit_Marker", "Head_Shot_OJ": f"{HIT_MARKER_PATH}/Head_Shot_Marker",
+              "Kill_OJ": f"{HIT_MARKER_PATH}/Kill_Marker", "Hit_Sound": 78, "Head_Shot_Sound": 79, "Kill_Sound": 80}
+    return {"name": "Hit_Marker", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0)), script], "children": markers}
 
 
 def ready_and_clear():
@@ -208,7 +237,7 @@ def screens():
          "SR_Next_Stage_Button_OJ": "GamePlay_UI/Stage_Result_Panel/Result_Window/SR_Next_Stage_Button",
          "GameOver_Panel_OJ": "GamePlay_UI/GameOver_Panel", "Weapon_Change_Panel_OJ": "GamePlay_UI/Weapon_Change_Panel",
          "Weapon_Change_List_Srcipt": rows}],
-        "children": status() + banners() + ready_and_clear() + [result(), game_over(), weapon_change()]}
+        "children": [hit_marker()] + status() + banners() + ready_and_clear() + [result(), game_over(), weapon_change()]}
 
 
 def main():

@@ -103,4 +103,27 @@ Signal WeaponUpgrade() {
     return InRoom(upgrade, 0.4f, 0.2f);
 }
 
+// The hit markers: short and high, so they cut through a fight without standing over the shots.
+// A hit is a dry tick; a head shot rings a bright glassy ping over the tick; a kill adds a low
+// knock under a falling two-note ping, a little longer.
+Signal HitMarker() {
+    Signal tick = Click(407, 4200.0, 0.004, 0.1f);
+    MixAt(tick, Tone(Wave::Sine, 2600.0, 2300.0, 0.035, 0.0003, 0.008), 0.0, 0.6f);
+    return tick;
+}
+
+Signal HeadShotMarker() {
+    Signal ping = HitMarker();
+    MixAt(ping, Bell(NoteHertz(100), 0.18, 0.9f), 0.004, 0.8f);
+    return ping;
+}
+
+Signal KillMarker() {
+    Signal kill = HitMarker();
+    MixAt(kill, Thud(408, 220.0, 120.0, 0.03, 0.3f), 0.0, 0.6f);
+    MixAt(kill, Bell(NoteHertz(96), 0.2, 0.7f), 0.01, 0.7f);
+    MixAt(kill, Bell(NoteHertz(91), 0.25, 0.6f), 0.07, 0.6f);
+    return kill;
+}
+
 }  // namespace vq::synth

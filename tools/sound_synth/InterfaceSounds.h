@@ -1,5 +1,6 @@
 #pragma once
-// Menu and interface sounds: clicks, panels, money, the roulette and the stage stings.
+// Menu and interface sounds: clicks, panels, money, the roulette, the stage stings and the hit
+// markers of a fight.
 #include "Signal.h"
 
 namespace vq::synth {
@@ -18,5 +19,8 @@ Signal StageClear();
 Signal GameOver();
 Signal StageStart();
 Signal WeaponUpgrade();
+Signal HitMarker();
+Signal HeadShotMarker();
+Signal KillMarker();
 
 }  // namespace vq::synth

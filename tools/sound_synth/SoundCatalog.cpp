@@ -99,6 +99,9 @@ constexpr std::array kSounds{
     SoundEntry{75, "ambience: laboratory (electrical buzz)", K::Ambience, 19.0, 20.0, LaboratoryAmbience},
     SoundEntry{76, "ambience: rooftop (city below, wind)", K::Ambience, 19.0, 20.0, RooftopAmbience},
     SoundEntry{77, "music bed in play (loop)", K::Music, 23.0, 24.0, PlayMusicBed},
+    SoundEntry{78, "hit marker: a shot lands", K::Interface, 0.01, 0.08, HitMarker},
+    SoundEntry{79, "hit marker: head shot", K::Interface, 0.05, 0.25, HeadShotMarker},
+    SoundEntry{80, "hit marker: kill", K::Interface, 0.1, 0.35, KillMarker},
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ constexpr const char* kApproved = VQ_SOURCE_ASSETS "/../tests/platform/render/da
 void ExpectLooksAsApproved(bool es) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    // Mesa's software rasteriser draws on this thread alone: the leak check at exit read the
+    // thread storage of its worker threads while they were going away, and crashed now and then.
+    setenv("LP_NUM_THREADS", "0", 0);
     WindowSettings settings;
     settings.width = 480;
     settings.height = 270;
