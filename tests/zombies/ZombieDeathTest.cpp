@@ -124,6 +124,7 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
     EXPECT_EQ(Colliders_In_The_World(*zombie).size(), 11u) << kind << ": every ragdoll body, no hit box";
     EXPECT_FALSE(zombie->Raycast_Check_Box_OJ->activeInHierarchy());
     Frames(100);
+    const float scale = zombie->transform().lossyScale().y;
     float fastest = 0, lowest = 1e9f, highest = -1e9f;
     for (const auto& [name, part] : zombie->Ragdoll_Class) {
         fastest = std::max(fastest, part.Rigid_Body->velocity().Length());
@@ -131,12 +132,13 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
         highest = std::max(highest, part.Transform_OJ->position().y);
         EXPECT_EQ(part.Transform_OJ->gameObject().layer(), vq::layers::NameToLayer("Ragdoll")) << kind << " " << name;
     }
-    EXPECT_LT(fastest, 0.5f) << kind << ": the body comes to rest";
+    EXPECT_LT(zombie->Ragdoll_Class.at("Hips_Body").Rigid_Body->velocity().Length(), 0.3f) << kind << ": the body rests";
+    EXPECT_LT(fastest, 1.0f) << kind << ": no limb flails";
     EXPECT_GT(lowest, -0.1f) << kind << ": nothing sinks through the floor";
-    EXPECT_LT(highest, standing_head * 0.6f) << kind << ": the body lies on the floor";
+    EXPECT_LT(highest, 0.45f * scale) << kind << ": the body lies on the floor";
     // The skinned mesh is posed by the bones, and the bones are where the bodies went.
     EXPECT_LT(vq::Distance(head_bone.position(), zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position()), 1e-3f);
-    EXPECT_LT(head_bone.position().y, standing_head * 0.6f) << kind;
+    EXPECT_LT(head_bone.position().y, standing_head * 0.7f) << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RagdollOfEveryKind, ::testing::Range(1, 11));

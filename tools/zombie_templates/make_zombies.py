@@ -253,7 +253,7 @@ def ragdoll_part(name, bone_at, collider, mass, joint_to=None, swing=0, twist=0,
     bones (the head's collider alone is on, as the head's hit part) and the ragdoll turns them on."""
     collider["enabled"] = alive
     comps = [{"type": "AttachToBone", "bone": bone_at}, collider,
-             {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.1, "angularDrag": 0.3}]
+             {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.2, "angularDrag": 0.8}]
     if joint_to:
         # The joint's pivot is the bone's root, where the part hangs from its parent part.
         comps.append({"type": "Joint", "enabled": False, "kind": "cone", "connectedBody": joint_to, "anchor": [0, 0, 0],
