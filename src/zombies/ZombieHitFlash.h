@@ -15,7 +15,7 @@ class SkinnedMeshRenderer;
 class ZombieHitFlash {
 public:
     static constexpr float Flash_Seconds = 0.12f;
-    static constexpr float Flash_Strength = 0.45f;
+    static constexpr float Flash_Strength = 0.3f;
     static constexpr vq::Color Flash_Color{1.0f, 0.85f, 0.8f, 1.0f};
 
     /// Remembers the authored glow of every mesh on the body.

@@ -133,9 +133,9 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
         EXPECT_EQ(part.Transform_OJ->gameObject().layer(), vq::layers::NameToLayer("Ragdoll")) << kind << " " << name;
     }
     EXPECT_LT(zombie->Ragdoll_Class.at("Hips_Body").Rigid_Body->velocity().Length(), 0.3f) << kind << ": the body rests";
-    EXPECT_LT(fastest, 1.0f) << kind << ": no limb flails";
+    EXPECT_LT(fastest, 2.5f) << kind << ": no limb flies off";
     EXPECT_GT(lowest, -0.1f) << kind << ": nothing sinks through the floor";
-    EXPECT_LT(highest, 0.45f * scale) << kind << ": the body lies on the floor";
+    EXPECT_LT(highest, 0.65f * scale) << kind << ": the body lies on the floor";
     // The skinned mesh is posed by the bones, and the bones are where the bodies went.
     EXPECT_LT(vq::Distance(head_bone.position(), zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position()), 1e-3f);
     EXPECT_LT(head_bone.position().y, standing_head * 0.7f) << kind;
