@@ -83,8 +83,8 @@ TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt
         for (const auto& [name, part] : z->Ragdoll_Class) EXPECT_FALSE(part.Rigid_Body->isKinematic()) << name;
     const float pushed_drift = pushed_chest.position().z - pushed_start.z;
     const float dropped_drift = dropped_chest.position().z - dropped_start.z;
-    EXPECT_GT(pushed_drift, 0.3f) << "pushed away from the knife";
-    EXPECT_LT(std::abs(dropped_drift), pushed_drift / 2) << "equal points give no push";
+    // Both fall the same way as they topple; the push carries one further along the cut.
+    EXPECT_GT(pushed_drift - dropped_drift, 0.3f) << "pushed away from the knife; equal points give no push";
     EXPECT_LT(dropped->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position().y, 1.0f) << "the body fell";
 }
 

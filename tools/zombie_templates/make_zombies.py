@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the zombie kinds 5_Zombie/1..10 and the shared clips under anim/.
+"""Writes the zombie kinds 5_Zombie/1..10.
 
 Every kind shows its model (5_Zombie/models/N.glb, made by tools/art/zombies from the proportions
 here) and plays that model's clips; its hit box, its head's hit part and its ragdoll's bodies on
-the model's bones are sized from the same proportions and bones. The shared clips under anim/
-give every clip's name and length, which the models' clips keep.
+the model's bones are sized from the same proportions and bones.
 Run from anywhere (after the models): python3 tools/zombie_templates/make_zombies.py
 """
 import json
@@ -14,17 +13,17 @@ import struct
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 
-HIPS = "Hips"
-CHEST = "Hips/Chest"
-HEAD = "Hips/Chest/Head_Shot_Zone"
-ARM_L = "Hips/Chest/Arm_L"
-ARM_R = "Hips/Chest/Arm_R"
-LEG_L = "Hips/Leg_L"
-LEG_R = "Hips/Leg_R"
-
 # Clip seconds at which each attack clip's strike lands: the claw or spit sound plays then, and
 # the blow is dealt then (see damage_moment).
 STRIKE_TIMES = [0.5, 0.7, 0.4, 0.6]
+
+# Every clip a zombie can play, with its length in seconds; each model's clips keep these names
+# and lengths (tools/art/zombies keys them so).
+CLIP_LENGTHS = {"idle1": 2.0, "idle2": 2.6, "idle3": 1.8,
+                "move1": 1.3, "move2": 1.6, "move3": 0.75, "move4": 1.0, "move5": 1.7, "move6": 0.55,
+                "attack1": 1.0, "attack2": 1.3, "attack3": 0.9, "attack4": 1.2,
+                "damage1": 0.6, "damage2": 0.6, "damage3": 0.6,
+                "die1": 1.0, "die2": 1.0, "die3": 1.0, "die4": 1.0, "die5": 1.0}
 
 # State tags the zombie acts on (ANIMATOR_Script.State_Machine).
 IDLE_STATE, MOVE_STATE, ATTACK_STATE, DAMAGE_STATE = 0, 1, 2, 3
@@ -36,133 +35,6 @@ def write(path, data):
     with open(full, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
-
-
-def curve(path, keys):
-    """keys: [(time, x, y, z)] Euler degrees."""
-    return {"path": path, "rotation": [[round(t, 3), x, y, z] for t, x, y, z in keys]}
-
-
-def cycle(length, values, phase=0.0, steps=4):
-    """A looping swing: values(f) gives (x, y, z) for f in 0..1, sampled evenly, closed."""
-    keys = []
-    for i in range(steps + 1):
-        f = i / steps
-        x, y, z = values((f + phase) % 1.0)
-        keys.append((f * length, x, y, z))
-    return keys
-
-
-def swing(a, b):
-    """Goes a -> b -> a over one cycle, smoothly enough with four keys."""
-    import math
-
-    def at(f):
-        s = 0.5 - 0.5 * math.cos(f * 2 * math.pi)
-        return tuple(a[i] + (b[i] - a[i]) * s for i in range(3))
-
-    return at
-
-
-def loop_clip(name, length, parts):
-    curves = [curve(path, cycle(length, swing(a, b), phase)) for path, a, b, phase in parts]
-    return {"name": name, "length": length, "loop": True, "curves": curves}
-
-
-def once_clip(name, length, parts):
-    return {"name": name, "length": length, "loop": False, "curves": [curve(p, k) for p, k in parts]}
-
-
-def clips():
-    c = {}
-    # Idles: a slow breath and sway.
-    c["idle1"] = loop_clip("zombie_idle1", 2.0, [
-        (CHEST, (6, 0, -2), (10, 0, 2), 0), (HEAD, (8, -8, 0), (4, 8, 3), 0.2),
-        (ARM_L, (-12, 0, -8), (-18, 0, -5), 0), (ARM_R, (-10, 0, 8), (-16, 0, 5), 0.3),
-        (LEG_L, (0, 0, -2), (0, 0, -2), 0), (LEG_R, (0, 0, 2), (0, 0, 2), 0)])
-    c["idle2"] = loop_clip("zombie_idle2", 2.6, [
-        (CHEST, (14, 0, -7), (16, 0, 7), 0), (HEAD, (18, 0, 10), (14, 0, -10), 0),
-        (ARM_L, (-25, 0, -14), (-18, 0, -10), 0), (ARM_R, (-22, 0, 14), (-15, 0, 10), 0.5),
-        (LEG_L, (-6, 0, -5), (-6, 0, -5), 0), (LEG_R, (4, 0, 5), (4, 0, 5), 0)])
-    c["idle3"] = loop_clip("zombie_idle3", 1.8, [
-        (HIPS, (40, 0, 0), (44, 0, 0), 0), (CHEST, (30, 0, -3), (34, 0, 3), 0), (HEAD, (-55, -10, 0), (-50, 10, 0), 0),
-        (ARM_L, (-70, 0, -6), (-76, 0, -6), 0), (ARM_R, (-72, 0, 6), (-66, 0, 6), 0.5),
-        (LEG_L, (-70, 0, -4), (-66, 0, -4), 0), (LEG_R, (-66, 0, 4), (-70, 0, 4), 0)])
-    # Walks.
-    c["move1"] = loop_clip("zombie_move1", 1.3, [
-        (CHEST, (10, -5, -4), (10, 5, 4), 0), (HEAD, (10, 8, 4), (10, -8, -4), 0),
-        (ARM_L, (-80, 0, -4), (-65, 0, -8), 0), (ARM_R, (-65, 0, 8), (-80, 0, 4), 0),
-        (LEG_L, (-25, 0, 0), (22, 0, 0), 0), (LEG_R, (22, 0, 0), (-25, 0, 0), 0)])
-    c["move2"] = loop_clip("zombie_move2", 1.6, [
-        (CHEST, (16, -4, -10), (18, 4, 8), 0), (HEAD, (20, 0, 14), (16, 0, -8), 0),
-        (ARM_L, (-8, 0, -6), (-2, 0, -12), 0), (ARM_R, (-70, 0, 6), (-55, 0, 12), 0),
-        (LEG_L, (-20, 0, 0), (18, 0, 0), 0), (LEG_R, (8, 0, 4), (-6, 0, 4), 0)])
-    c["move3"] = loop_clip("zombie_move3", 0.75, [
-        (CHEST, (22, -8, 0), (22, 8, 0), 0), (HEAD, (-6, 6, 0), (-6, -6, 0), 0),
-        (ARM_L, (45, 0, -10), (-60, 0, -10), 0), (ARM_R, (-60, 0, 10), (45, 0, 10), 0),
-        (LEG_L, (-48, 0, 0), (35, 0, 0), 0), (LEG_R, (35, 0, 0), (-48, 0, 0), 0)])
-    c["move4"] = loop_clip("zombie_move4", 1.0, [
-        (HIPS, (42, -4, 0), (42, 4, 0), 0), (CHEST, (30, 6, 0), (30, -6, 0), 0), (HEAD, (-58, 0, 0), (-52, 0, 0), 0),
-        (ARM_L, (-100, 0, -6), (-50, 0, -6), 0), (ARM_R, (-50, 0, 6), (-100, 0, 6), 0),
-        (LEG_L, (-80, 0, -4), (-45, 0, -4), 0), (LEG_R, (-45, 0, 4), (-80, 0, 4), 0)])
-    c["move5"] = loop_clip("zombie_move5", 1.7, [
-        (CHEST, (16, -6, -9), (16, 6, 9), 0), (HEAD, (20, 0, 6), (20, 0, -6), 0),
-        (ARM_L, (-35, 0, -18), (-15, 0, -24), 0), (ARM_R, (-15, 0, 24), (-35, 0, 18), 0),
-        (LEG_L, (-22, 0, -4), (18, 0, -4), 0), (LEG_R, (18, 0, 4), (-22, 0, 4), 0)])
-    c["move6"] = loop_clip("zombie_move6", 0.55, [
-        (CHEST, (32, -10, 0), (32, 10, 0), 0), (HEAD, (-14, 0, 0), (-14, 0, 0), 0),
-        (ARM_L, (60, 0, -12), (-70, 0, -12), 0), (ARM_R, (-70, 0, 12), (60, 0, 12), 0),
-        (LEG_L, (-65, 0, 0), (45, 0, 0), 0), (LEG_R, (45, 0, 0), (-65, 0, 0), 0)])
-    # Attacks: wind up, strike (ending at the clip's STRIKE_TIMES moment), recover.
-    s1, s2, s3, s4 = STRIKE_TIMES
-    c["attack1"] = once_clip("zombie_attack1", 1.0, [
-        (CHEST, [(0, 10, 0, 0), (0.3, 4, -30, 0), (s1, 22, 30, 0), (1.0, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.3, -10, 10, 0), (s1, 20, -10, 0), (1.0, 10, 0, 0)]),
-        (ARM_R, [(0, -60, 0, 8), (0.3, -150, 0, 40), (s1, -50, 0, -20), (1.0, -60, 0, 8)]),
-        (ARM_L, [(0, -70, 0, -8), (0.3, -60, 0, -20), (s1, -80, 0, -4), (1.0, -70, 0, -8)]),
-        (LEG_L, [(0, -10, 0, 0), (1.0, -10, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.0, 12, 0, 0)])])
-    c["attack2"] = once_clip("zombie_attack2", 1.3, [
-        (CHEST, [(0, 12, 0, 0), (0.45, -14, 0, 0), (s2, 38, 0, 0), (1.3, 12, 0, 0)]),
-        (HEAD, [(0, 14, 0, 0), (0.45, -20, 0, 0), (s2, 25, 0, 0), (1.3, 14, 0, 0)]),
-        (ARM_L, [(0, -30, 0, -12), (0.45, -175, 0, -8), (s2, -50, 0, -6), (1.3, -30, 0, -12)]),
-        (ARM_R, [(0, -30, 0, 12), (0.45, -175, 0, 8), (s2, -50, 0, 6), (1.3, -30, 0, 12)]),
-        (LEG_L, [(0, -18, 0, 0), (s2, -28, 0, 0), (1.3, -18, 0, 0)]), (LEG_R, [(0, 14, 0, 0), (1.3, 14, 0, 0)])])
-    c["attack3"] = once_clip("zombie_attack3", 0.9, [
-        (HIPS, [(0, 42, 0, 0), (0.25, 30, 0, 0), (s3, 55, 0, 0), (0.9, 42, 0, 0)]),
-        (CHEST, [(0, 30, 0, 0), (0.25, 10, 0, 0), (s3, 40, 0, 0), (0.9, 30, 0, 0)]),
-        (HEAD, [(0, -55, 0, 0), (0.25, -70, 0, 0), (s3, -25, 0, 0), (0.9, -55, 0, 0)]),
-        (ARM_L, [(0, -75, 0, -6), (0.25, -130, 0, -20), (s3, -95, 0, -4), (0.9, -75, 0, -6)]),
-        (ARM_R, [(0, -70, 0, 6), (0.25, -130, 0, 20), (s3, -95, 0, 4), (0.9, -70, 0, 6)]),
-        (LEG_L, [(0, -70, 0, 0), (s3, -40, 0, 0), (0.9, -70, 0, 0)]),
-        (LEG_R, [(0, -66, 0, 0), (s3, -36, 0, 0), (0.9, -66, 0, 0)])])
-    c["attack4"] = once_clip("zombie_attack4", 1.2, [
-        (CHEST, [(0, 10, 0, 0), (0.4, -28, 0, 0), (s4, 32, 0, 0), (1.2, 10, 0, 0)]),
-        (HEAD, [(0, 4, 0, 0), (0.4, -35, 0, 0), (s4, 22, 0, 0), (1.2, 4, 0, 0)]),
-        (ARM_L, [(0, -10, 0, -10), (0.4, 20, 0, -35), (s4, -20, 0, -10), (1.2, -10, 0, -10)]),
-        (ARM_R, [(0, -10, 0, 10), (0.4, 20, 0, 35), (s4, -20, 0, 10), (1.2, -10, 0, 10)]),
-        (LEG_L, [(0, -12, 0, 0), (1.2, -12, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.2, 12, 0, 0)])])
-    # Flinches.
-    c["damage1"] = once_clip("zombie_damage1", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, -28, 0, 0), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, -30, 0, 0), (0.6, 10, 0, 0)]),
-        (ARM_L, [(0, -40, 0, -10), (0.12, -20, 0, -40), (0.6, -40, 0, -10)]),
-        (ARM_R, [(0, -40, 0, 10), (0.12, -20, 0, 40), (0.6, -40, 0, 10)])])
-    c["damage2"] = once_clip("zombie_damage2", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, 0, -10, 24), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, 0, 20, 20), (0.6, 10, 0, 0)]),
-        (ARM_R, [(0, -40, 0, 10), (0.12, -10, 0, 60), (0.6, -40, 0, 10)])])
-    c["damage3"] = once_clip("zombie_damage3", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, 4, 30, -20), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, -10, -25, -15), (0.6, 10, 0, 0)]),
-        (ARM_L, [(0, -40, 0, -10), (0.12, -10, 0, -60), (0.6, -40, 0, -10)])])
-    # Falls (the controller has them; a killed zombie goes limp instead).
-    falls = [(-80, 0, 0), (80, 0, 0), (0, 0, 80), (-85, 20, 0), (85, -20, 0)]
-    for i, (x, y, z) in enumerate(falls, start=1):
-        c[f"die{i}"] = once_clip(f"zombie_die{i}", 1.0, [
-            (HIPS, [(0, 0, 0, 0), (1.0, x, y, z)]),
-            (HEAD, [(0, 10, 0, 0), (1.0, -30 if x > 0 else 30, 0, 0)]),
-            (ARM_L, [(0, -30, 0, -10), (1.0, -160, 0, -40)]), (ARM_R, [(0, -30, 0, 10), (1.0, -160, 0, 40)])])
-    return c
 
 
 STATE_TAGS = {"idle": IDLE_STATE, "move": MOVE_STATE, "attack": ATTACK_STATE, "damage": DAMAGE_STATE, "die": DAMAGE_STATE}
@@ -398,8 +270,6 @@ KINDS = {
 
 
 def main():
-    for name, clip in clips().items():
-        write(f"anim/zombie_{name}.json", clip)
     for n, overrides in KINDS.items():
         kind = dict(BASE)
         kind.update(overrides)
