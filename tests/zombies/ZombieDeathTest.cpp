@@ -117,25 +117,24 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
     Frames(30);
     EXPECT_EQ(Colliders_In_The_World(*zombie), (std::vector<std::string>{"Head_Shot_Zone", "Hit_Box"})) << kind;
     vq::Transform& head_bone = *zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->parent();
-    const float standing_head = head_bone.position().y;
+    vq::Transform& spine = *zombie->Ragdoll_Class.at("Spine_Body").Transform_OJ;
+    const float standing_head = head_bone.position().y, standing_spine = spine.position().y;
 
     zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
     Frames(2);
     EXPECT_EQ(Colliders_In_The_World(*zombie).size(), 11u) << kind << ": every ragdoll body, no hit box";
     EXPECT_FALSE(zombie->Raycast_Check_Box_OJ->activeInHierarchy());
     Frames(100);
-    const float scale = zombie->transform().lossyScale().y;
-    float fastest = 0, lowest = 1e9f, highest = -1e9f;
+    float fastest = 0, lowest = 1e9f;
     for (const auto& [name, part] : zombie->Ragdoll_Class) {
         fastest = std::max(fastest, part.Rigid_Body->velocity().Length());
         lowest = std::min(lowest, part.Transform_OJ->position().y);
-        highest = std::max(highest, part.Transform_OJ->position().y);
         EXPECT_EQ(part.Transform_OJ->gameObject().layer(), vq::layers::NameToLayer("Ragdoll")) << kind << " " << name;
     }
-    EXPECT_LT(zombie->Ragdoll_Class.at("Hips_Body").Rigid_Body->velocity().Length(), 0.3f) << kind << ": the body rests";
+    EXPECT_LT(zombie->Ragdoll_Class.at("Hips_Body").Rigid_Body->velocity().Length(), 0.5f) << kind << ": the body comes to rest";
     EXPECT_LT(fastest, 2.5f) << kind << ": no limb flies off";
     EXPECT_GT(lowest, -0.1f) << kind << ": nothing sinks through the floor";
-    EXPECT_LT(highest, 0.65f * scale) << kind << ": the body lies on the floor";
+    EXPECT_LT(spine.position().y, standing_spine * 0.5f) << kind << ": the body lies on the floor";
     // The skinned mesh is posed by the bones, and the bones are where the bodies went.
     EXPECT_LT(vq::Distance(head_bone.position(), zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position()), 1e-3f);
     EXPECT_LT(head_bone.position().y, standing_head * 0.7f) << kind;

@@ -153,9 +153,9 @@ def ragdoll(n, k):
                                 "endColor": k["spit"] + [0], "gravity": 6, "blend": "additive" if k["ranged"] else "alpha",
                                 "playOnAwake": False}]}
     parts = [
-        ragdoll_part("Hips_Body", at("Hips"), box([w * 0.85, hips_len + 0.12, depth * 0.9], [0, hips_len / 2 - 0.06, 0]), 10),
-        ragdoll_part("Spine_Body", at("Spine"), box([w * 0.9, spine_len, depth], [0, spine_len / 2, 0]), 10,
-                     "Hips_Body", 30, 20),
+        ragdoll_part("Hips_Body", at("Hips"), box([w * 0.7, hips_len + 0.12, depth * 0.9], [0, hips_len / 2 - 0.06, 0]), 10),
+        ragdoll_part("Spine_Body", at("Spine"), box([w * 0.7, spine_len, depth], [0, spine_len / 2, 0]), 10,
+                     "Hips_Body", 20, 15),
         # The head's hit part: the collider head shots look for by name, on the head bone.
         ragdoll_part("Head_Shot_Zone", at("Head"), {"type": "SphereCollider", "radius": round(head_r * 1.15, 4),
                                                     "center": rounded([0, head_r * 0.95, 0]), "navigation": False},
@@ -168,12 +168,12 @@ def ragdoll(n, k):
         shin = bone_length(nodes, f"Shin_{side}", f"Foot_{side}") + 0.04
         parts += [
             ragdoll_part(f"UpperArm_{side}_Body", at(f"UpperArm_{side}"), capsule(limb * 0.55, upper), 3,
-                         "Spine_Body", 75, 30),
+                         "Spine_Body", 60, 25),
             ragdoll_part(f"Forearm_{side}_Body", at(f"Forearm_{side}"), capsule(limb * 0.45, fore), 2,
-                         f"UpperArm_{side}_Body", 60, 10),
-            ragdoll_part(f"Thigh_{side}_Body", at(f"Thigh_{side}"), capsule(limb * 0.7, thigh), 6, "Hips_Body", 55, 15),
+                         f"UpperArm_{side}_Body", 45, 10),
+            ragdoll_part(f"Thigh_{side}_Body", at(f"Thigh_{side}"), capsule(limb * 0.7, thigh), 6, "Hips_Body", 35, 10),
             ragdoll_part(f"Shin_{side}_Body", at(f"Shin_{side}"), capsule(limb * 0.5, shin), 4,
-                         f"Thigh_{side}_Body", 55, 5),
+                         f"Thigh_{side}_Body", 45, 5),
         ]
     return parts
 
