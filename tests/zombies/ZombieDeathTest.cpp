@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/Joint.h"
 #include "platform/components/SkinnedMeshRenderer.h"
 #include "zombies/ZombieYard.h"
 
@@ -123,6 +124,13 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
     zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
     Frames(2);
     EXPECT_EQ(Colliders_In_The_World(*zombie).size(), 11u) << kind << ": every ragdoll body, no hit box";
+    int joints = 0;
+    for (const auto& [name, part] : zombie->Ragdoll_Class)
+        for (vq::Joint* joint : part.Transform_OJ->gameObject().GetComponents<vq::Joint>()) {
+            EXPECT_TRUE(joint->connected()) << kind << " " << name;
+            ++joints;
+        }
+    EXPECT_EQ(joints, 10) << kind << ": every part but the hips hangs from another";
     EXPECT_FALSE(zombie->Raycast_Check_Box_OJ->activeInHierarchy());
     Frames(100);
     float fastest = 0, lowest = 1e9f;
