@@ -13,6 +13,7 @@
 #include "platform/components/Collider.h"
 #include "platform/components/NavMeshAgent.h"
 #include "platform/components/Physics.h"
+#include "platform/components/Ragdoll.h"
 #include "platform/components/Rigidbody.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -100,9 +101,13 @@ void ZOMBIE_Script::Awake() {
         else vq::log::Error("[" + gameObject().name() + "] ragdoll part " + part->name() + " has no Rigidbody");
         Ragdoll_Class[part->name()] = record;
     }
+    Ragdoll_Bodies = std::make_unique<vq::Ragdoll>(transform(), Ragdoll_OJ);
     Hit_Flash = std::make_unique<ZombieHitFlash>(gameObject());
     // The player's body moves by its controls alone: zombie bodies never push it (nor stop it).
     Layers_Apart("Player", {"Zombie", "Zombie_Raycast_Check"});
+    // The fallen lie on the map alone: the living, the player and shots pass them, and a
+    // ragdoll's own limbs pass each other (its joints hold its shape).
+    Layers_Apart("Ragdoll", {"Ragdoll", "Zombie", "Zombie_Raycast_Check", "Player", "PostProcessing", "Enemy_Bullet"});
 }
 
 ZOMBIE_Script::ZOMBIE_Script() = default;
@@ -114,7 +119,11 @@ void ZOMBIE_Script::Update() {
     Arrow_UI_Operation();
 }
 
-void ZOMBIE_Script::LateUpdate() { Arrow_UI_Operation(); }
+void ZOMBIE_Script::LateUpdate() {
+    Arrow_UI_Operation();
+    // The fallen body's bones go where physics moved its parts.
+    if (Ragdoll_Bodies) Ragdoll_Bodies->Follow();
+}
 
 void ZOMBIE_Script::OnDestroy() { Arrow_UI_OJ_Destroy(); }
 
@@ -347,14 +356,11 @@ float ZOMBIE_Script::Ragdoll_Push_Power(WEAPON_TYPE Weapon_Type) {
 void ZOMBIE_Script::Ragdoll_Start() {
     const bool launcher = R_Weapon_Type == WEAPON_TYPE::GRENADE_LAUNCHER || R_Weapon_Type == WEAPON_TYPE::ROCKET_LAUNCHER;
     const vq::Vec3 push = (R_Target_Pos - R_Start_Pos).Normalized() * Ragdoll_Push_Power(R_Weapon_Type);
+    if (Ragdoll_Bodies) Ragdoll_Bodies->GoLimp(vq::layers::NameToLayer("Ragdoll"));
     for (vq::GameObject* part : Ragdoll_OJ) {
         if (!part) continue;
         vq::Rigidbody* body = part->GetComponent<vq::Rigidbody>();
         if (!body) continue;
-        // Limbs hang from each other while animated; loose, each body places only itself.
-        part->transform().SetParent(&transform(), true);
-        // The parts ride the animation as kinematic bodies; a limp body needs them free.
-        body->SetKinematic(false);
         if (launcher) body->AddExplosionForce(20, R_Target_Pos, 3, 0.5f, vq::ForceMode::Impulse);
         else body->AddForceAtPosition(push, R_Target_Pos, vq::ForceMode::Force);
     }

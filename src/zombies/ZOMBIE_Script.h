@@ -1,14 +1,15 @@
 #pragma once
 // One zombie in a map: scales its strength to the stage, walks to the player over the
 // navigation mesh, turns to face the player, strikes or spits when its attack animation reaches
-// the damage moment, flinches on critical hits, and on death goes limp as a ragdoll, reports the
-// kill and removes itself 2 seconds later. While it lives it keeps an arrow on the combat
+// the damage moment, flinches on critical hits, and on death goes limp as a ragdoll (its
+// Ragdoll_OJ parts, hung on the model's bones, take the skeleton over), reports the kill and
+// removes itself 2 seconds later. While it lives it keeps an arrow on the combat
 // screen pointing at it whenever the player cannot see it.
 //   {"type": "ZOMBIE_Script", "Index": 3, "MAX_HP": 80, "Power": 8, "Move_Speed": 2.6,
 //    "Animator_Speed": 1.3, "Atk_Distance": 1.4, "Atk_Between_MAX_Time": 1.2,
 //    "Atk_Damage_Event_Time": 0.35, "Zombie_Atk_Type": 0, "Zombie_Idel_Index": 1,
 //    "Zombie_Move_Index": 3, "Zombie_Atk_Index": 1, "Raycast_Check_Box_OJ": "Hit_Box",
-//    "Ragdoll_OJ": ["Hips", "Chest", "Head", ...]}
+//    "Ragdoll_OJ": ["Hips_Body", "Spine_Body", "Head_Shot_Zone", ...]}
 #include <array>
 #include <cstdint>
 #include <map>
@@ -28,6 +29,7 @@ class Animator;
 class CameraComponent;
 class GameObject;
 class NavMeshAgent;
+class Ragdoll;
 class Rigidbody;
 class Transform;
 class UiImage;
@@ -184,5 +186,6 @@ private:
     /// Puts the arrow's image on a ring near the screen's edge, on the side the zombie is.
     void Arrow_Ring_Place(float yaw);
     std::unique_ptr<ZombieHitFlash> Hit_Flash;
+    std::unique_ptr<vq::Ragdoll> Ragdoll_Bodies;  // the parts of Ragdoll_OJ, which take the bones over on death
     vq::Ref<vq::GameObject> Target_Life;  // the target node's object, to notice its removal
 };

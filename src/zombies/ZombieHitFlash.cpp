@@ -1,20 +1,20 @@
 #include "zombies/ZombieHitFlash.h"
 
-#include "platform/components/MeshRenderer.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/scene/GameObject.h"
 
 ZombieHitFlash::ZombieHitFlash(vq::GameObject& body) {
-    for (vq::MeshRenderer* renderer : body.GetComponentsInChildren<vq::MeshRenderer>(true))
-        parts_.push_back({vq::Ref<vq::MeshRenderer>(renderer), renderer->color()});
+    for (vq::SkinnedMeshRenderer* renderer : body.GetComponentsInChildren<vq::SkinnedMeshRenderer>(true))
+        parts_.push_back({vq::Ref<vq::SkinnedMeshRenderer>(renderer), renderer->material().emissive});
 }
 
 void ZombieHitFlash::Tint(float strength) {
     for (const Part& part : parts_) {
-        vq::MeshRenderer* renderer = part.renderer.Get();
+        vq::SkinnedMeshRenderer* renderer = part.renderer.Get();
         if (!renderer) continue;
-        vq::Color c = part.color;
-        renderer->SetColor({vq::Lerp(c.r, Flash_Color.r, strength), vq::Lerp(c.g, Flash_Color.g, strength),
-                            vq::Lerp(c.b, Flash_Color.b, strength), c.a});
+        const vq::Color c = part.glow;
+        renderer->material().emissive = {vq::Lerp(c.r, Flash_Color.r, strength), vq::Lerp(c.g, Flash_Color.g, strength),
+                                         vq::Lerp(c.b, Flash_Color.b, strength), c.a};
     }
 }
 

@@ -1,6 +1,7 @@
 // The committed zombie models (assets/5_Zombie/models/N.glb), read as the glTF binaries they are:
-// one skin on the documented bones, the clips each kind's animator states play at the lengths of
-// the shared clips, every bone set by every clip, the texture embedded, a body within budget.
+// one skin on the documented bones, the clips each kind's animator states play (named in its
+// template as clips of its own model), each long enough for its events, every bone set by every
+// clip, the texture embedded, a body within budget.
 // A regeneration that breaks any of it fails here; remake with tools/art/zombies/make_all.sh.
 #include <gtest/gtest.h>
 
@@ -53,25 +54,24 @@ json GlbJson(const std::string& bytes, std::string& error) {
 
 struct Kind {
     int number;
-    std::vector<std::string> clips;  // without the "zombie_" prefix
+    std::vector<std::string> clips;          // as the animator's states name them: "<model>#<clip>"
+    std::map<std::string, double> lastEvent;  // the latest event time of each clip, by clip name
 };
 
-/// The clips a kind's animator plays, from its template: the default idle, its own idle, move
-/// and attack, the three flinches and the five falls.
+/// The clips a kind's animator plays and the events its table puts on them, from its template.
 Kind KindFromTemplate(int n) {
     json t = json::parse(ReadFile(kAssets + "/5_Zombie/" + std::to_string(n) + ".json"));
-    json stats;
-    for (const json& c : t["components"])
-        if (c.value("type", "") == "ZOMBIE_Script") stats = c;
-    std::set<std::string> clips = {"idle1", "damage1", "damage2", "damage3", "die1", "die2", "die3", "die4", "die5"};
-    clips.insert("idle" + std::to_string(stats.value("Zombie_Idel_Index", 0) + 1));
-    clips.insert("move" + std::to_string(stats.value("Zombie_Move_Index", 0) + 1));
-    clips.insert("attack" + std::to_string(stats.value("Zombie_Atk_Index", 0) + 1));
-    return {n, {clips.begin(), clips.end()}};
-}
-
-double SharedClipLength(const std::string& clip) {
-    return json::parse(ReadFile(kAssets + "/anim/zombie_" + clip + ".json")).value("length", -1.0);
+    Kind kind{n, {}, {}};
+    for (const json& c : t["components"]) {
+        if (c.value("type", "") == "Animator")
+            for (const json& state : c["controller"]["states"]) kind.clips.push_back(state.value("clip", ""));
+        if (c.value("type", "") == "ANIMATOR_EVENT_Script")
+            for (const json& row : c["Ani_Play_Event"]) {
+                double& last = kind.lastEvent[row.value("Animation_Name", "")];
+                last = std::max(last, row.value("Event_Time", 0.0));
+            }
+    }
+    return kind;
 }
 
 class ZombieModelTest : public testing::TestWithParam<int> {
@@ -114,14 +114,18 @@ TEST_P(ZombieModelTest, HasOneSkinOnTheDocumentedBonesWithTheHeadItsOwnBone) {
     EXPECT_EQ(skinned, 1) << path_ << ": one skinned body";
 }
 
-TEST_P(ZombieModelTest, PlaysEveryClipOfItsStatesAtTheSharedLengthSettingEveryBone) {
+TEST_P(ZombieModelTest, PlaysEveryClipOfItsStatesLongEnoughForItsEventsSettingEveryBone) {
     std::map<std::string, const json*> clips;
     for (const json& a : gltf_["animations"]) clips[a.value("name", "")] = &a;
     std::set<int> joints;
     for (const json& j : gltf_["skins"][0]["joints"]) joints.insert(j.get<int>());
-    for (const std::string& clip : kind_.clips) {
-        auto it = clips.find("zombie_" + clip);
-        ASSERT_NE(it, clips.end()) << path_ << " has no clip zombie_" << clip;
+    const std::string model = "5_Zombie/models/" + std::to_string(GetParam()) + ".glb#";
+    EXPECT_GE(kind_.clips.size(), 10u) << path_ << ": idles, move, attack, flinches and falls";
+    for (const std::string& state_clip : kind_.clips) {
+        ASSERT_EQ(state_clip.rfind(model, 0), 0u) << state_clip << ": a kind plays its own model's clips";
+        const std::string clip = state_clip.substr(model.size());
+        auto it = clips.find(clip);
+        ASSERT_NE(it, clips.end()) << path_ << " has no clip " << clip;
         const json& a = *it->second;
         double length = 0;
         std::set<int> turned;
@@ -132,9 +136,11 @@ TEST_P(ZombieModelTest, PlaysEveryClipOfItsStatesAtTheSharedLengthSettingEveryBo
             length = std::max(length, input["max"][0].get<double>());
             if (channel["target"].value("path", "") == "rotation") turned.insert(channel["target"]["node"].get<int>());
         }
-        EXPECT_NEAR(length, SharedClipLength(clip), 1e-3) << path_ << " zombie_" << clip;
+        EXPECT_GE(length, 0.5) << path_ << " " << clip;
+        // An attack's strike (its last event) comes before the clip ends, with time to recover.
+        EXPECT_GT(length, kind_.lastEvent[clip] + 0.2) << path_ << " " << clip;
         // A bone a clip leaves out keeps the previous clip's pose in the engine.
-        EXPECT_EQ(turned, joints) << path_ << " zombie_" << clip << " leaves bones unset";
+        EXPECT_EQ(turned, joints) << path_ << " " << clip << " leaves bones unset";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/World.h"
@@ -34,12 +35,15 @@ public:
     std::optional<double> Heard_At;
 };
 
-/// How far the striking parts turned in the last frame, in degrees: the fastest of them.
+/// How far the striking bones of the model turned in the last frame, in degrees: the fastest of them.
 class Swing_Meter {
 public:
     explicit Swing_Meter(vq::GameObject& zombie) {
-        for (const char* path : {"Hips/Chest", "Hips/Chest/Arm_L", "Hips/Chest/Arm_R", "Hips/Chest/Head_Shot_Zone"})
-            if (vq::Transform* part = zombie.transform().Find(path)) Parts.push_back({part, part->localRotation()});
+        const std::string chest = "Zombie_" + std::to_string(zombie.GetComponent<ZOMBIE_Script>()->Index) + "/Hips/Spine/Chest";
+        for (const char* bone : {"", "/Shoulder_L/UpperArm_L", "/Shoulder_R/UpperArm_R", "/Shoulder_L/UpperArm_L/Forearm_L",
+                                 "/Shoulder_R/UpperArm_R/Forearm_R", "/Neck/Head"})
+            if (vq::Transform* part = zombie.transform().Find(chest + bone)) Parts.push_back({part, part->localRotation()});
+        EXPECT_EQ(Parts.size(), 6u) << "the model's striking bones";
     }
     float Turned() {
         float most = 0;

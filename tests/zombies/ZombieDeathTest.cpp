@@ -1,6 +1,11 @@
-// A lethal hit: reported once, the body goes limp and is pushed by the weapon, and it leaves
-// the scene two seconds later.
-#include "platform/components/MeshRenderer.h"
+// A lethal hit: reported once, the body goes limp and is pushed by the weapon, its ragdoll takes
+// the model's bones over and lies on the floor, and it leaves the scene two seconds later.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/components/Joint.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "zombies/ZombieYard.h"
 
 namespace {
@@ -69,8 +74,8 @@ TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt
     ZOMBIE_Script* pushed = Spawn(1, {-4, 0, 8}, 180, 1);
     ZOMBIE_Script* dropped = Spawn(1, {4, 0, 8}, 180, 2);
     Frames(2);
-    vq::Transform& pushed_chest = *pushed->Ragdoll_Class.at("Chest").Transform_OJ;
-    vq::Transform& dropped_chest = *dropped->Ragdoll_Class.at("Chest").Transform_OJ;
+    vq::Transform& pushed_chest = *pushed->Ragdoll_Class.at("Spine_Body").Transform_OJ;
+    vq::Transform& dropped_chest = *dropped->Ragdoll_Class.at("Spine_Body").Transform_OJ;
     const vq::Vec3 pushed_start = pushed_chest.position(), dropped_start = dropped_chest.position();
     pushed->Zombi_Hit_Operation(1e6f, false, false, pushed_start - vq::Vec3{0, 0, 1}, pushed_start, WEAPON_TYPE::KNIFE);
     dropped->Zombi_Hit_Operation(1e6f, false, false, {0, 0, 0}, {0, 0, 0}, WEAPON_TYPE::KNIFE);
@@ -79,8 +84,8 @@ TEST_F(ZombieYard, KnifeKillPushesTheLimpBodyAlongTheCutAndEqualPointsOnlyDropIt
         for (const auto& [name, part] : z->Ragdoll_Class) EXPECT_FALSE(part.Rigid_Body->isKinematic()) << name;
     const float pushed_drift = pushed_chest.position().z - pushed_start.z;
     const float dropped_drift = dropped_chest.position().z - dropped_start.z;
-    EXPECT_GT(pushed_drift, 0.3f) << "pushed away from the knife";
-    EXPECT_LT(std::abs(dropped_drift), pushed_drift / 2) << "equal points give no push";
+    // Both fall the same way as they topple; the push carries one further along the cut.
+    EXPECT_GT(pushed_drift - dropped_drift, 0.3f) << "pushed away from the knife; equal points give no push";
     EXPECT_LT(dropped->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position().y, 1.0f) << "the body fell";
 }
 
@@ -96,15 +101,65 @@ TEST_F(ZombieYard, LauncherKillBlowsThePartsAwayFromTheBlast) {
     EXPECT_GT(head.position().y, start.y - 0.2f) << "lifted rather than dropped";
 }
 
+/// The zombie's colliders that are in the physics world now, by name.
+std::vector<std::string> Colliders_In_The_World(ZOMBIE_Script& zombie) {
+    std::vector<std::string> names;
+    for (vq::Collider* collider : zombie.gameObject().GetComponentsInChildren<vq::Collider>(true))
+        if (collider->id() && collider->isActiveAndEnabled()) names.push_back(collider->gameObject().name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RagdollOfEveryKind : public ZombieYard, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesFollowTheBodiesToTheFloor) {
+    const int kind = GetParam();
+    ZOMBIE_Script* zombie = Spawn(kind, {0, 0, 8}, 180, 1);
+    Frames(30);
+    EXPECT_EQ(Colliders_In_The_World(*zombie), (std::vector<std::string>{"Head_Shot_Zone", "Hit_Box"})) << kind;
+    vq::Transform& head_bone = *zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->parent();
+    vq::Transform& spine = *zombie->Ragdoll_Class.at("Spine_Body").Transform_OJ;
+    const float standing_head = head_bone.position().y, standing_spine = spine.position().y;
+
+    zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
+    Frames(2);
+    EXPECT_EQ(Colliders_In_The_World(*zombie).size(), 11u) << kind << ": every ragdoll body, no hit box";
+    int joints = 0;
+    for (const auto& [name, part] : zombie->Ragdoll_Class)
+        for (vq::Joint* joint : part.Transform_OJ->gameObject().GetComponents<vq::Joint>()) {
+            EXPECT_TRUE(joint->connected()) << kind << " " << name;
+            ++joints;
+        }
+    EXPECT_EQ(joints, 10) << kind << ": every part but the hips hangs from another";
+    EXPECT_FALSE(zombie->Raycast_Check_Box_OJ->activeInHierarchy());
+    Frames(100);
+    float fastest = 0, lowest = 1e9f;
+    for (const auto& [name, part] : zombie->Ragdoll_Class) {
+        fastest = std::max(fastest, part.Rigid_Body->velocity().Length());
+        lowest = std::min(lowest, part.Transform_OJ->position().y);
+        EXPECT_EQ(part.Transform_OJ->gameObject().layer(), vq::layers::NameToLayer("Ragdoll")) << kind << " " << name;
+    }
+    EXPECT_LT(zombie->Ragdoll_Class.at("Hips_Body").Rigid_Body->velocity().Length(), 0.5f) << kind << ": the body comes to rest";
+    EXPECT_LT(fastest, 2.5f) << kind << ": no limb flies off";
+    EXPECT_GT(lowest, -0.1f) << kind << ": nothing sinks through the floor";
+    EXPECT_LT(spine.position().y, standing_spine * 0.5f) << kind << ": the body lies on the floor";
+    // The skinned mesh is posed by the bones, and the bones are where the bodies went.
+    EXPECT_LT(vq::Distance(head_bone.position(), zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->position()), 1e-3f);
+    EXPECT_LT(head_bone.position().y, standing_head * 0.7f) << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RagdollOfEveryKind, ::testing::Range(1, 11));
+
 TEST_F(ZombieYard, HitFlashesTheBodyForAMoment) {
     ZOMBIE_Script* zombie = Spawn(1, {0, 0, 8}, 180, 1);
     Frames(2);
-    vq::MeshRenderer* shirt = zombie->gameObject().transform().Find("Hips/Chest/Shirt")->gameObject().GetComponent<vq::MeshRenderer>();
-    const vq::Color authored = shirt->color();
+    vq::SkinnedMeshRenderer* body = zombie->gameObject().GetComponentInChildren<vq::SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    const vq::Color authored = body->material().emissive;
     zombie->Zombi_Hit_Operation(1, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
-    EXPECT_GT(shirt->color().r, authored.r + 0.2f);
+    EXPECT_GT(body->material().emissive.r, authored.r + 0.2f);
     Frames(12);
-    EXPECT_EQ(shirt->color(), authored);
+    EXPECT_EQ(body->material().emissive, authored);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // A zombie's health and attack grow with the stage it is spawned on.
+#include "platform/components/MeshRenderer.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "zombies/ZombieYard.h"
 
 namespace {
@@ -49,19 +51,29 @@ TEST_F(ZombieYard, EveryKindLoadsWithItsPartsAndAnimationStates) {
         EXPECT_EQ(zombie->Index, kind);
         ASSERT_NE(zombie->Raycast_Check_Box_OJ, nullptr) << kind;
         EXPECT_EQ(zombie->Ragdoll_Class.count("Head_Shot_Zone"), 1u) << kind << ": the head is a part of its own";
-        EXPECT_EQ(zombie->Ragdoll_Class.size(), 7u) << kind;
+        EXPECT_EQ(zombie->Ragdoll_Class.size(), 11u) << kind << ": hips, spine, head, upper and lower arms and legs";
         for (const auto& [name, part] : zombie->Ragdoll_Class) {
             ASSERT_NE(part.Rigid_Body, nullptr) << kind << " " << name;
             EXPECT_TRUE(part.Rigid_Body->isKinematic()) << kind << " " << name;
+            // Every part hangs on a bone of the model, inside the model's node tree.
+            EXPECT_TRUE(part.Transform_OJ->IsChildOf(*object->transform().Find("Zombie_" + std::to_string(kind))))
+                << kind << " " << name;
         }
+        EXPECT_EQ(zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->parent()->gameObject().name(), "Head") << kind;
+        EXPECT_EQ(object->GetComponentsInChildren<vq::MeshRenderer>(true).size(), 0u) << kind << ": no boxes left";
+        EXPECT_EQ(object->GetComponentsInChildren<vq::SkinnedMeshRenderer>(true).size(), 2u) << kind << ": body and glow";
         ASSERT_NE(zombie->Zombie_Animator, nullptr) << kind;
-        for (int hash : zombie->Zombie_Idel_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
-        for (int hash : zombie->Zombie_Move_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
-        for (int hash : zombie->Zombie_Atk_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
-        for (int hash : zombie->Zombie_Damage_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
-        for (int hash : zombie->Die_Hash) EXPECT_TRUE(zombie->Zombie_Animator->HasState(hash)) << kind;
-        EXPECT_EQ(zombie->Zombie_Animator->GetInteger("Idle_Index"), static_cast<int>(zombie->Zombie_Idel_Index) + 1);
-        EXPECT_EQ(zombie->Animator_Script.size(), 21u) << kind;
+        // The states the kind plays: the default idle, its own idle, move and attack, the flinches and falls.
+        vq::Animator& animator = *zombie->Zombie_Animator;
+        EXPECT_TRUE(animator.HasState(zombie->Zombie_Idel_Hash[0])) << kind;
+        EXPECT_TRUE(animator.HasState(zombie->Zombie_Idel_Hash[static_cast<int>(zombie->Zombie_Idel_Index)])) << kind;
+        EXPECT_TRUE(animator.HasState(zombie->Zombie_Move_Hash[static_cast<int>(zombie->Zombie_Move_Index)])) << kind;
+        EXPECT_TRUE(animator.HasState(zombie->Zombie_Atk_Hash[static_cast<int>(zombie->Zombie_Atk_Index)])) << kind;
+        for (int hash : zombie->Zombie_Damage_Hash) EXPECT_TRUE(animator.HasState(hash)) << kind;
+        for (int hash : zombie->Die_Hash) EXPECT_TRUE(animator.HasState(hash)) << kind;
+        for (const auto& clip : animator.clips()) EXPECT_GT(clip->curves().size(), 15u) << kind << " " << clip->name();
+        EXPECT_EQ(animator.GetInteger("Idle_Index"), static_cast<int>(zombie->Zombie_Idel_Index) + 1);
+        EXPECT_EQ(zombie->Animator_Script.size(), animator.controller()->states().size()) << kind;
         for (ANIMATOR_Script* relay : zombie->Animator_Script) EXPECT_EQ(relay->Zombie_Script.Get(), zombie);
         EXPECT_LE(zombie->Atk_Damage_Event_Time, 1.0f) << kind << ": the blow must land inside the attack clip";
     }
@@ -113,8 +125,9 @@ TEST_P(PlayersShot, FindsTheBodyAndTheHeadOfEveryBuild) {
     ZOMBIE_Script* zombie = Spawn(c.kind, {0, 0, 6});
     zombie->Zombie_Stop_Init(true);
     Frames(2);
-    // The head's middle, one head radius above its neck pivot.
-    const vq::Vec3 head = zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ->TransformPoint({0, 0.15f, 0});
+    // The head's middle: the centre of its hit part, on the head bone of the animated model.
+    const vq::Transform& head_part = *zombie->Ragdoll_Class.at("Head_Shot_Zone").Transform_OJ;
+    const vq::Vec3 head = head_part.TransformPoint(head_part.gameObject().GetComponent<vq::Collider>()->center());
     const vq::Vec3 eye{head.x, c.height_share * head.y, 0};
     const auto mask = ~vq::layers::GetMask({"Zombie_Raycast_Check", "Player_Dont_Move_Block"});
     auto hit = vq::Physics::Raycast(eye, vq::Vec3{head.x, eye.y, head.z} - eye, vq::kInfiniteDistance, mask);

@@ -136,9 +136,14 @@ protected:
     }
 
     static vq::GameObject* Static_Box(const char* name, vq::Vec3 position, vq::Vec3 size) {
-        vq::GameObject* box = vq::World::Main().CreateObject(name);
+        vq::World& world = vq::World::Main();
+        vq::GameObject* box = world.CreateObject(name);
         box->transform().SetPosition(position);
+        // Sized before it enters the physics world, which takes the shape as it is then.
+        world.BeginBuild();
         box->AddComponent<vq::BoxCollider>()->SetSize(size);
+        world.EndBuild();
+        world.AwakeTree(*box);
         return box;
     }
 

@@ -1,26 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the zombie kinds 5_Zombie/1..10, their shared animation controller and clips under anim/.
+"""Writes the zombie kinds 5_Zombie/1..10.
 
-Every kind is the same jointed body (hips, chest, head, two arms, two legs) in its own
-proportions and colours; the clips only turn the joints, so one clip serves every build.
-Run from anywhere: python3 tools/zombie_templates/make_zombies.py
+Every kind shows its model (5_Zombie/models/N.glb, made by tools/art/zombies from the proportions
+here) and plays that model's clips; its hit box, its head's hit part and its ragdoll's bodies on
+the model's bones are sized from the same proportions and bones.
+Run from anywhere (after the models): python3 tools/zombie_templates/make_zombies.py
 """
 import json
+import math
 import os
+import struct
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
-
-HIPS = "Hips"
-CHEST = "Hips/Chest"
-HEAD = "Hips/Chest/Head_Shot_Zone"
-ARM_L = "Hips/Chest/Arm_L"
-ARM_R = "Hips/Chest/Arm_R"
-LEG_L = "Hips/Leg_L"
-LEG_R = "Hips/Leg_R"
 
 # Clip seconds at which each attack clip's strike lands: the claw or spit sound plays then, and
 # the blow is dealt then (see damage_moment).
 STRIKE_TIMES = [0.5, 0.7, 0.4, 0.6]
+
+# Every clip a zombie can play, with its length in seconds; each model's clips keep these names
+# and lengths (tools/art/zombies keys them so).
+CLIP_LENGTHS = {"idle1": 2.0, "idle2": 2.6, "idle3": 1.8,
+                "move1": 1.3, "move2": 1.6, "move3": 0.75, "move4": 1.0, "move5": 1.7, "move6": 0.55,
+                "attack1": 1.0, "attack2": 1.3, "attack3": 0.9, "attack4": 1.2,
+                "damage1": 0.6, "damage2": 0.6, "damage3": 0.6,
+                "die1": 1.0, "die2": 1.0, "die3": 1.0, "die4": 1.0, "die5": 1.0}
 
 # State tags the zombie acts on (ANIMATOR_Script.State_Machine).
 IDLE_STATE, MOVE_STATE, ATTACK_STATE, DAMAGE_STATE = 0, 1, 2, 3
@@ -34,149 +37,30 @@ def write(path, data):
         f.write("\n")
 
 
-def curve(path, keys):
-    """keys: [(time, x, y, z)] Euler degrees."""
-    return {"path": path, "rotation": [[round(t, 3), x, y, z] for t, x, y, z in keys]}
+STATE_TAGS = {"idle": IDLE_STATE, "move": MOVE_STATE, "attack": ATTACK_STATE, "damage": DAMAGE_STATE, "die": DAMAGE_STATE}
+MODEL = "5_Zombie/models/{}.glb"
 
 
-def cycle(length, values, phase=0.0, steps=4):
-    """A looping swing: values(f) gives (x, y, z) for f in 0..1, sampled evenly, closed."""
-    keys = []
-    for i in range(steps + 1):
-        f = i / steps
-        x, y, z = values((f + phase) % 1.0)
-        keys.append((f * length, x, y, z))
-    return keys
+def kind_clips(k):
+    """The clips kind k's model holds and its animator plays: the default idle, its own idle,
+    move and attack, the three flinches and the five falls (tools/art/zombies makes the same)."""
+    own = [f"idle{k['idle']}", f"move{k['move']}", f"attack{k['atk']}"]
+    common = [f"damage{i}" for i in range(1, 4)] + [f"die{i}" for i in range(1, 6)]
+    return sorted(set(["idle1"] + own + common))
 
 
-def swing(a, b):
-    """Goes a -> b -> a over one cycle, smoothly enough with four keys."""
-    import math
-
-    def at(f):
-        s = 0.5 - 0.5 * math.cos(f * 2 * math.pi)
-        return tuple(a[i] + (b[i] - a[i]) * s for i in range(3))
-
-    return at
-
-
-def loop_clip(name, length, parts):
-    curves = [curve(path, cycle(length, swing(a, b), phase)) for path, a, b, phase in parts]
-    return {"name": name, "length": length, "loop": True, "curves": curves}
-
-
-def once_clip(name, length, parts):
-    return {"name": name, "length": length, "loop": False, "curves": [curve(p, k) for p, k in parts]}
-
-
-def clips():
-    c = {}
-    # Idles: a slow breath and sway.
-    c["idle1"] = loop_clip("zombie_idle1", 2.0, [
-        (CHEST, (6, 0, -2), (10, 0, 2), 0), (HEAD, (8, -8, 0), (4, 8, 3), 0.2),
-        (ARM_L, (-12, 0, -8), (-18, 0, -5), 0), (ARM_R, (-10, 0, 8), (-16, 0, 5), 0.3),
-        (LEG_L, (0, 0, -2), (0, 0, -2), 0), (LEG_R, (0, 0, 2), (0, 0, 2), 0)])
-    c["idle2"] = loop_clip("zombie_idle2", 2.6, [
-        (CHEST, (14, 0, -7), (16, 0, 7), 0), (HEAD, (18, 0, 10), (14, 0, -10), 0),
-        (ARM_L, (-25, 0, -14), (-18, 0, -10), 0), (ARM_R, (-22, 0, 14), (-15, 0, 10), 0.5),
-        (LEG_L, (-6, 0, -5), (-6, 0, -5), 0), (LEG_R, (4, 0, 5), (4, 0, 5), 0)])
-    c["idle3"] = loop_clip("zombie_idle3", 1.8, [
-        (HIPS, (40, 0, 0), (44, 0, 0), 0), (CHEST, (30, 0, -3), (34, 0, 3), 0), (HEAD, (-55, -10, 0), (-50, 10, 0), 0),
-        (ARM_L, (-70, 0, -6), (-76, 0, -6), 0), (ARM_R, (-72, 0, 6), (-66, 0, 6), 0.5),
-        (LEG_L, (-70, 0, -4), (-66, 0, -4), 0), (LEG_R, (-66, 0, 4), (-70, 0, 4), 0)])
-    # Walks.
-    c["move1"] = loop_clip("zombie_move1", 1.3, [
-        (CHEST, (10, -5, -4), (10, 5, 4), 0), (HEAD, (10, 8, 4), (10, -8, -4), 0),
-        (ARM_L, (-80, 0, -4), (-65, 0, -8), 0), (ARM_R, (-65, 0, 8), (-80, 0, 4), 0),
-        (LEG_L, (-25, 0, 0), (22, 0, 0), 0), (LEG_R, (22, 0, 0), (-25, 0, 0), 0)])
-    c["move2"] = loop_clip("zombie_move2", 1.6, [
-        (CHEST, (16, -4, -10), (18, 4, 8), 0), (HEAD, (20, 0, 14), (16, 0, -8), 0),
-        (ARM_L, (-8, 0, -6), (-2, 0, -12), 0), (ARM_R, (-70, 0, 6), (-55, 0, 12), 0),
-        (LEG_L, (-20, 0, 0), (18, 0, 0), 0), (LEG_R, (8, 0, 4), (-6, 0, 4), 0)])
-    c["move3"] = loop_clip("zombie_move3", 0.75, [
-        (CHEST, (22, -8, 0), (22, 8, 0), 0), (HEAD, (-6, 6, 0), (-6, -6, 0), 0),
-        (ARM_L, (45, 0, -10), (-60, 0, -10), 0), (ARM_R, (-60, 0, 10), (45, 0, 10), 0),
-        (LEG_L, (-48, 0, 0), (35, 0, 0), 0), (LEG_R, (35, 0, 0), (-48, 0, 0), 0)])
-    c["move4"] = loop_clip("zombie_move4", 1.0, [
-        (HIPS, (42, -4, 0), (42, 4, 0), 0), (CHEST, (30, 6, 0), (30, -6, 0), 0), (HEAD, (-58, 0, 0), (-52, 0, 0), 0),
-        (ARM_L, (-100, 0, -6), (-50, 0, -6), 0), (ARM_R, (-50, 0, 6), (-100, 0, 6), 0),
-        (LEG_L, (-80, 0, -4), (-45, 0, -4), 0), (LEG_R, (-45, 0, 4), (-80, 0, 4), 0)])
-    c["move5"] = loop_clip("zombie_move5", 1.7, [
-        (CHEST, (16, -6, -9), (16, 6, 9), 0), (HEAD, (20, 0, 6), (20, 0, -6), 0),
-        (ARM_L, (-35, 0, -18), (-15, 0, -24), 0), (ARM_R, (-15, 0, 24), (-35, 0, 18), 0),
-        (LEG_L, (-22, 0, -4), (18, 0, -4), 0), (LEG_R, (18, 0, 4), (-22, 0, 4), 0)])
-    c["move6"] = loop_clip("zombie_move6", 0.55, [
-        (CHEST, (32, -10, 0), (32, 10, 0), 0), (HEAD, (-14, 0, 0), (-14, 0, 0), 0),
-        (ARM_L, (60, 0, -12), (-70, 0, -12), 0), (ARM_R, (-70, 0, 12), (60, 0, 12), 0),
-        (LEG_L, (-65, 0, 0), (45, 0, 0), 0), (LEG_R, (45, 0, 0), (-65, 0, 0), 0)])
-    # Attacks: wind up, strike (ending at the clip's STRIKE_TIMES moment), recover.
-    s1, s2, s3, s4 = STRIKE_TIMES
-    c["attack1"] = once_clip("zombie_attack1", 1.0, [
-        (CHEST, [(0, 10, 0, 0), (0.3, 4, -30, 0), (s1, 22, 30, 0), (1.0, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.3, -10, 10, 0), (s1, 20, -10, 0), (1.0, 10, 0, 0)]),
-        (ARM_R, [(0, -60, 0, 8), (0.3, -150, 0, 40), (s1, -50, 0, -20), (1.0, -60, 0, 8)]),
-        (ARM_L, [(0, -70, 0, -8), (0.3, -60, 0, -20), (s1, -80, 0, -4), (1.0, -70, 0, -8)]),
-        (LEG_L, [(0, -10, 0, 0), (1.0, -10, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.0, 12, 0, 0)])])
-    c["attack2"] = once_clip("zombie_attack2", 1.3, [
-        (CHEST, [(0, 12, 0, 0), (0.45, -14, 0, 0), (s2, 38, 0, 0), (1.3, 12, 0, 0)]),
-        (HEAD, [(0, 14, 0, 0), (0.45, -20, 0, 0), (s2, 25, 0, 0), (1.3, 14, 0, 0)]),
-        (ARM_L, [(0, -30, 0, -12), (0.45, -175, 0, -8), (s2, -50, 0, -6), (1.3, -30, 0, -12)]),
-        (ARM_R, [(0, -30, 0, 12), (0.45, -175, 0, 8), (s2, -50, 0, 6), (1.3, -30, 0, 12)]),
-        (LEG_L, [(0, -18, 0, 0), (s2, -28, 0, 0), (1.3, -18, 0, 0)]), (LEG_R, [(0, 14, 0, 0), (1.3, 14, 0, 0)])])
-    c["attack3"] = once_clip("zombie_attack3", 0.9, [
-        (HIPS, [(0, 42, 0, 0), (0.25, 30, 0, 0), (s3, 55, 0, 0), (0.9, 42, 0, 0)]),
-        (CHEST, [(0, 30, 0, 0), (0.25, 10, 0, 0), (s3, 40, 0, 0), (0.9, 30, 0, 0)]),
-        (HEAD, [(0, -55, 0, 0), (0.25, -70, 0, 0), (s3, -25, 0, 0), (0.9, -55, 0, 0)]),
-        (ARM_L, [(0, -75, 0, -6), (0.25, -130, 0, -20), (s3, -95, 0, -4), (0.9, -75, 0, -6)]),
-        (ARM_R, [(0, -70, 0, 6), (0.25, -130, 0, 20), (s3, -95, 0, 4), (0.9, -70, 0, 6)]),
-        (LEG_L, [(0, -70, 0, 0), (s3, -40, 0, 0), (0.9, -70, 0, 0)]),
-        (LEG_R, [(0, -66, 0, 0), (s3, -36, 0, 0), (0.9, -66, 0, 0)])])
-    c["attack4"] = once_clip("zombie_attack4", 1.2, [
-        (CHEST, [(0, 10, 0, 0), (0.4, -28, 0, 0), (s4, 32, 0, 0), (1.2, 10, 0, 0)]),
-        (HEAD, [(0, 4, 0, 0), (0.4, -35, 0, 0), (s4, 22, 0, 0), (1.2, 4, 0, 0)]),
-        (ARM_L, [(0, -10, 0, -10), (0.4, 20, 0, -35), (s4, -20, 0, -10), (1.2, -10, 0, -10)]),
-        (ARM_R, [(0, -10, 0, 10), (0.4, 20, 0, 35), (s4, -20, 0, 10), (1.2, -10, 0, 10)]),
-        (LEG_L, [(0, -12, 0, 0), (1.2, -12, 0, 0)]), (LEG_R, [(0, 12, 0, 0), (1.2, 12, 0, 0)])])
-    # Flinches.
-    c["damage1"] = once_clip("zombie_damage1", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, -28, 0, 0), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, -30, 0, 0), (0.6, 10, 0, 0)]),
-        (ARM_L, [(0, -40, 0, -10), (0.12, -20, 0, -40), (0.6, -40, 0, -10)]),
-        (ARM_R, [(0, -40, 0, 10), (0.12, -20, 0, 40), (0.6, -40, 0, 10)])])
-    c["damage2"] = once_clip("zombie_damage2", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, 0, -10, 24), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, 0, 20, 20), (0.6, 10, 0, 0)]),
-        (ARM_R, [(0, -40, 0, 10), (0.12, -10, 0, 60), (0.6, -40, 0, 10)])])
-    c["damage3"] = once_clip("zombie_damage3", 0.6, [
-        (CHEST, [(0, 10, 0, 0), (0.12, 4, 30, -20), (0.6, 10, 0, 0)]),
-        (HEAD, [(0, 10, 0, 0), (0.12, -10, -25, -15), (0.6, 10, 0, 0)]),
-        (ARM_L, [(0, -40, 0, -10), (0.12, -10, 0, -60), (0.6, -40, 0, -10)])])
-    # Falls (the controller has them; a killed zombie goes limp instead).
-    falls = [(-80, 0, 0), (80, 0, 0), (0, 0, 80), (-85, 20, 0), (85, -20, 0)]
-    for i, (x, y, z) in enumerate(falls, start=1):
-        c[f"die{i}"] = once_clip(f"zombie_die{i}", 1.0, [
-            (HIPS, [(0, 0, 0, 0), (1.0, x, y, z)]),
-            (HEAD, [(0, 10, 0, 0), (1.0, -30 if x > 0 else 30, 0, 0)]),
-            (ARM_L, [(0, -30, 0, -10), (1.0, -160, 0, -40)]), (ARM_R, [(0, -30, 0, 10), (1.0, -160, 0, 40)])])
-    return c
-
-
-STATE_TAGS = [("idle", 3, IDLE_STATE), ("move", 6, MOVE_STATE), ("attack", 4, ATTACK_STATE), ("damage", 3, DAMAGE_STATE),
-              ("die", 5, DAMAGE_STATE)]
-
-
-def controller():
+def controller(n, k):
+    """The kind's states, each playing its model's clip of that name."""
     states = []
-    for word, count, tag in STATE_TAGS:
-        for n in range(1, count + 1):
-            states.append({"name": f"{word}{n}", "clip": f"anim/zombie_{word}{n}", "speedParameter": "Ani_Speed",
-                           "behaviours": [{"type": "ANIMATOR_Script", "State_Machine": tag}]})
+    for clip in kind_clips(k):
+        word = clip.rstrip("0123456789")
+        states.append({"name": clip, "clip": f"{MODEL.format(n)}#zombie_{clip}", "speedParameter": "Ani_Speed",
+                       "loop": word in ("idle", "move"),
+                       "behaviours": [{"type": "ANIMATOR_Script", "State_Machine": STATE_TAGS[word]}]})
     return {"parameters": [{"name": "Ani_Speed", "type": "float", "value": 1}, {"name": "Idle_Index", "type": "int", "value": 1}],
             "defaultState": "idle1", "states": states}
 
 
-# The one event table every kind carries: the same clips at the same moments, each kind with its
-# own sounds. Shared clips hold one event per row, and each row's number means the same to all.
 def gait(kind):
     """How the kind's steps sound: the crawler drags itself, the big ones stomp."""
     if kind["leg"] < 0.6:
@@ -184,113 +68,114 @@ def gait(kind):
     return "stomp" if kind["scale"] > 1.1 else "walk"
 
 
+# Each kind's events on its own model's clips, with its own sounds.
 def event_table(kind):
     rows = []
-    for n in range(1, 7):
-        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_move{n}", "Event_Time": 0.1, "Sound_Index": kind["groan"]})
-    for n in range(1, 4):
-        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_idle{n}", "Event_Time": 0.6, "Sound_Index": kind["groan"]})
-    for n in range(1, 5):
-        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": 0.0, "Sound_Index": 45})
-    for n, t in enumerate(STRIKE_TIMES, start=1):
-        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_attack{n}", "Event_Time": t,
-                     "Sound_Index": 47 if kind["ranged"] else 46})
-    for n in range(1, 4):
-        rows.append({"Event_Eff_Kind": 1, "Animation_Name": f"zombie_damage{n}", "Event_Time": 0.0,
-                     "Sound_Index": 50 if kind["scale"] > 1.15 else 49})
-    rows.append({"Event_Eff_Kind": 0, "Animation_Name": "zombie_attack4", "Event_Time": STRIKE_TIMES[3],
-                 "Particle_OJ": "Mouth_Fx"})
+    clips = kind_clips(kind)
+    sound = lambda clip, time, index: rows.append(  # noqa: E731
+        {"Event_Eff_Kind": 1, "Animation_Name": f"zombie_{clip}", "Event_Time": time, "Sound_Index": index})
+    strike = STRIKE_TIMES[kind["atk"] - 1]
+    attack = f"attack{kind['atk']}"
+    for clip in clips:
+        if clip.startswith(("move", "idle")):
+            sound(clip, 0.1 if clip.startswith("move") else 0.6, kind["groan"])
+    sound(attack, 0.0, 45)
+    sound(attack, strike, 47 if kind["ranged"] else 46)
+    for clip in clips:
+        if clip.startswith("damage"):
+            sound(clip, 0.0, 50 if kind["scale"] > 1.15 else 49)
+    if kind["ranged"]:
+        rows.append({"Event_Eff_Kind": 0, "Animation_Name": f"zombie_{attack}", "Event_Time": strike, "Particle_OJ": "Mouth_Fx"})
     return rows
 
 
-def mesh(name, shape, position, scale, color, rotation=None, unlit=False):
-    o = {"name": name, "position": position, "scale": scale,
-         "components": [{"type": "MeshRenderer", "mesh": shape, "color": color + [1]}]}
-    if rotation:
-        o["rotation"] = rotation
-    if unlit:
-        o["components"][0]["unlit"] = True
-    return o
+def glb_nodes(n):
+    """The node tree of kind n's model: name -> (translation, child names)."""
+    with open(os.path.join(ASSETS, MODEL.format(n)), "rb") as f:
+        data = f.read()
+    length = struct.unpack_from("<I", data, 12)[0]
+    gltf = json.loads(data[20:20 + length])
+    nodes = gltf["nodes"]
+    return {node["name"]: (node.get("translation", [0, 0, 0]), [nodes[c]["name"] for c in node.get("children", [])])
+            for node in nodes}
 
 
-def part(name, position, collider, mass, joint, meshes, children=()):
-    comps = [collider, {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.1, "angularDrag": 0.3}]
-    if joint:
-        comps.append(joint)
-    return {"name": name, "layer": "Zombie", "position": position, "components": comps,
-            "children": list(meshes) + list(children)}
+def bone_length(nodes, bone, child):
+    return math.sqrt(sum(v * v for v in nodes[child][0]))
+
+
+def bone_path(nodes, bone):
+    parents = {c: name for name, (_, children) in nodes.items() for c in children}
+    path = [bone]
+    while path[0] in parents:
+        path.insert(0, parents[path[0]])
+    return "/".join(path)
+
+
+def rounded(values):
+    return [round(v, 4) for v in values]
 
 
 def box(size, center):
-    return {"type": "BoxCollider", "size": size, "center": center, "navigation": False}
+    return {"type": "BoxCollider", "size": rounded(size), "center": rounded(center), "navigation": False}
 
 
-def cone(other, anchor, axis, swing, twist):
-    return {"type": "Joint", "kind": "cone", "connectedBody": other, "anchor": anchor, "axis": axis, "swing": swing, "twist": twist}
+def ragdoll_part(name, bone_at, collider, mass, joint_to=None, swing=0, twist=0, alive=False, children=()):
+    """A body on one bone: its collider, body and joint stay off while the animation moves the
+    bones (the head's collider alone is on, as the head's hit part) and the ragdoll turns them on."""
+    collider["enabled"] = alive
+    comps = [{"type": "AttachToBone", "bone": bone_at}, collider,
+             {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.2, "angularDrag": 0.8}]
+    if joint_to:
+        # The joint's pivot is the bone's root, where the part hangs from its parent part.
+        comps.append({"type": "Joint", "enabled": False, "kind": "cone", "connectedBody": joint_to, "anchor": [0, 0, 0],
+                      "axis": [0, 1, 0], "swing": swing, "twist": twist})
+    return {"name": name, "layer": "Zombie", "components": comps, "children": list(children)}
 
 
-def body(k):
-    """The jointed body of one kind, from its proportions."""
-    skin, cloth, dark = k["skin"], k["cloth"], [c * 0.55 for c in k["cloth"]]
-    leg, torso, arm = k["leg"], k["torso"], k["arm"]
-    w, depth = k["width"], k["depth"]
-    hips_h = leg + 0.06
-    head_r = k["head"]
-    shoulder = w / 2 + 0.06
-    limb = k["limb"]
+def capsule(radius, length):
+    return {"type": "CapsuleCollider", "radius": round(radius, 4), "height": round(max(length + radius, 2 * radius + 0.01), 4),
+            "center": rounded([0, length / 2, 0]), "navigation": False}
 
-    head_meshes = [
-        mesh("Skull", "sphere", [0, head_r, 0.02], [head_r * 2, head_r * 2.1, head_r * 2], skin),
-        mesh("Jaw", "box", [0, head_r * 0.35, head_r * 0.55], [head_r * 1.2, head_r * 0.45, head_r * 0.7], [c * 0.8 for c in skin]),
-        mesh("Eye_L", "sphere", [-head_r * 0.38, head_r * 1.1, head_r * 0.85], [0.06, 0.05, 0.04], k["eyes"], unlit=True),
-        mesh("Eye_R", "sphere", [head_r * 0.38, head_r * 1.1, head_r * 0.85], [0.06, 0.05, 0.04], k["eyes"], unlit=True),
-    ]
+
+def ragdoll(n, k):
+    """Bodies on the major bones of kind n's model, sized by its bones and proportions. Every
+    part sits at its bone's root, turned as the bone; parents come before their children."""
+    nodes = glb_nodes(n)
+    at = lambda bone: bone_path(nodes, bone)  # noqa: E731
+    w, depth, limb, head_r = k["width"], k["depth"], k["limb"], k["head"]
+    hips_len = bone_length(nodes, "Hips", "Spine")
+    spine_len = bone_length(nodes, "Spine", "Chest") + bone_length(nodes, "Chest", "Neck")
     mouth_fx = {"name": "Mouth_Fx", "position": [0, head_r * 0.4, head_r * 1.0],
                 "components": [{"type": "ParticleSystem", "count": 24 if k["ranged"] else 8, "lifetime": 0.5,
                                 "speed": 5 if k["ranged"] else 1.2, "spread": 18 if k["ranged"] else 40,
                                 "startSize": 0.12, "endSize": 0.03, "startColor": k["spit"] + [1],
                                 "endColor": k["spit"] + [0], "gravity": 6, "blend": "additive" if k["ranged"] else "alpha",
                                 "playOnAwake": False}]}
-    # The head is its own ragdoll part and the collider head shots look for by name.
-    head = part("Head_Shot_Zone", [0, torso + 0.03, 0], {"type": "SphereCollider", "radius": head_r * 1.15,
-                                                         "center": [0, head_r, 0], "navigation": False},
-                3, cone("Chest", [0, 0, 0], [0, 1, 0], 35, 25), head_meshes, [mouth_fx])
-
-    def arm_part(side):
-        x = -shoulder if side == "L" else shoulder
-        meshes = [
-            mesh("Sleeve", "box", [0, -arm * 0.22, 0], [limb + 0.03, arm * 0.45, limb + 0.03], cloth if k["sleeves"] else skin),
-            mesh("Forearm", "capsule", [0, -arm * 0.68, 0], [limb, arm * 0.28, limb], skin),
-            mesh("Hand", "box", [0, -arm * 0.98, 0.02], [limb * 1.1, limb * 1.3, limb * 0.7], [c * 0.85 for c in skin]),
-        ]
-        return part(f"Arm_{side}", [x, torso - 0.06, 0], box([limb, arm, limb], [0, -arm / 2, 0]), 3,
-                    cone("Chest", [0, 0, 0], [1 if side == "R" else -1, 0, 0], 70, 30), meshes)
-
-    chest_meshes = [
-        mesh("Shirt", "box", [0, torso * 0.5, 0], [w, torso, depth], cloth),
-        mesh("Neck", "capsule", [0, torso, 0], [0.12, 0.06, 0.12], skin),
-        mesh("Wound", "box", [w * 0.18, torso * 0.62, depth / 2 + 0.005], [w * 0.25, torso * 0.18, 0.02], [0.35, 0.05, 0.04]),
+    parts = [
+        ragdoll_part("Hips_Body", at("Hips"), box([w * 0.7, hips_len + 0.12, depth * 0.9], [0, hips_len / 2 - 0.06, 0]), 10),
+        ragdoll_part("Spine_Body", at("Spine"), box([w * 0.7, spine_len, depth], [0, spine_len / 2, 0]), 10,
+                     "Hips_Body", 20, 15),
+        # The head's hit part: the collider head shots look for by name, on the head bone.
+        ragdoll_part("Head_Shot_Zone", at("Head"), {"type": "SphereCollider", "radius": round(head_r * 1.15, 4),
+                                                    "center": rounded([0, head_r * 0.95, 0]), "navigation": False},
+                     3, "Spine_Body", 40, 30, alive=True, children=[mouth_fx]),
     ]
-    if k.get("sac"):
-        chest_meshes.append(mesh("Sac", "sphere", [0, torso * 0.42, depth / 2 + 0.06], [w * 0.75, torso * 0.65, depth * 0.9],
-                                 k["sac"], unlit=True))
-        chest_meshes.append(mesh("Sac_Vein", "box", [0, torso * 0.42, depth / 2 + 0.3], [0.03, torso * 0.5, 0.03], [c * 0.5 for c in k["sac"]]))
-    chest = part("Chest", [0, 0.08, 0], box([w, torso, depth], [0, torso / 2, 0]), 8,
-                 cone("Hips", [0, 0, 0], [0, 1, 0], 30, 20), chest_meshes, [head, arm_part("L"), arm_part("R")])
-
-    def leg_part(side):
-        x = -w * 0.24 if side == "L" else w * 0.24
-        meshes = [
-            mesh("Trouser", "box", [0, -leg * 0.45, 0], [limb + 0.06, leg * 0.9, limb + 0.08], dark),
-            mesh("Foot", "box", [0, -leg + 0.04, 0.06], [limb + 0.06, 0.08, 0.26], [0.16, 0.15, 0.14]),
+    for side in ("L", "R"):
+        upper = bone_length(nodes, f"UpperArm_{side}", f"Forearm_{side}")
+        fore = bone_length(nodes, f"Forearm_{side}", f"Hand_{side}") + k["arm"] * 0.12
+        thigh = bone_length(nodes, f"Thigh_{side}", f"Shin_{side}")
+        shin = bone_length(nodes, f"Shin_{side}", f"Foot_{side}") + 0.04
+        parts += [
+            ragdoll_part(f"UpperArm_{side}_Body", at(f"UpperArm_{side}"), capsule(limb * 0.55, upper), 3,
+                         "Spine_Body", 60, 25),
+            ragdoll_part(f"Forearm_{side}_Body", at(f"Forearm_{side}"), capsule(limb * 0.45, fore), 2,
+                         f"UpperArm_{side}_Body", 45, 10),
+            ragdoll_part(f"Thigh_{side}_Body", at(f"Thigh_{side}"), capsule(limb * 0.7, thigh), 6, "Hips_Body", 35, 10),
+            ragdoll_part(f"Shin_{side}_Body", at(f"Shin_{side}"), capsule(limb * 0.5, shin), 4,
+                         f"Thigh_{side}_Body", 45, 5),
         ]
-        return part(f"Leg_{side}", [x, 0, 0], box([limb + 0.04, leg, limb + 0.06], [0, -leg / 2, 0]), 5,
-                    cone("Hips", [0, 0, 0], [0, -1, 0], 60, 15), meshes)
-
-    hips_meshes = [mesh("Belt", "box", [0, 0.02, 0], [w * 0.95, 0.2, depth * 0.95], dark)]
-    hips = part("Hips", [0, hips_h, 0], box([w * 0.95, 0.22, depth * 0.95], [0, 0.02, 0]), 10, None, hips_meshes,
-                [chest, leg_part("L"), leg_part("R")])
-    return hips
+    return parts
 
 
 def damage_moment(k):
@@ -299,7 +184,6 @@ def damage_moment(k):
 
 
 def zombie(n, k):
-    hips = body(k)
     s = k["scale"]
     hit_w = k["width"] + 0.25
     shoulders = k["leg"] + 0.06 + 0.08 + k["torso"] * 0.85
@@ -307,16 +191,18 @@ def zombie(n, k):
     # The body up to the shoulders: the head stays out of it so that head shots reach the head.
     hit_box = {"name": "Hit_Box", "layer": "Zombie",
                "components": [box([hit_w, hit_h, k["depth"] + 0.25], [0, hit_h / 2, 0])]}
+    parts = ragdoll(n, k)
     stats = {"type": "ZOMBIE_Script", "Index": n, "MAX_HP": k["hp"], "Power": k["power"], "Move_Speed": k["speed"],
              "Animator_Speed": k["ani"], "Atk_Distance": k["reach"], "Atk_Between_MAX_Time": k["cool"],
              "Atk_Damage_Event_Time": damage_moment(k), "Zombie_Atk_Type": 1 if k["ranged"] else 0,
              "Zombie_Idel_Index": k["idle"] - 1, "Zombie_Move_Index": k["move"] - 1, "Zombie_Atk_Index": k["atk"] - 1,
-             "Raycast_Check_Box_OJ": "Hit_Box",
-             "Ragdoll_OJ": ["Hips", "Chest", "Head_Shot_Zone", "Arm_L", "Arm_R", "Leg_L", "Leg_R"]}
+             "Raycast_Check_Box_OJ": "Hit_Box", "Ragdoll_OJ": [p["name"] for p in parts]}
     return {
         "name": f"Zombie_Kind_{n}", "tag": "Zombie", "layer": "Zombie", "scale": [s, s, s],
         "components": [
-            {"type": "Animator", "controller": "anim/zombie_controller"},
+            # First: the model's bones must stand before the parts hang themselves on them.
+            {"type": "Model", "model": MODEL.format(n), "shadow": round(0.3 + k["width"] * 0.5, 2)},
+            {"type": "Animator", "controller": controller(n, k)},
             {"type": "NavMeshAgent", "speed": k["speed"], "acceleration": 12, "radius": 0.35 * s, "height": 1.8 * s,
              "stoppingDistance": 0.2, "angularSpeed": 300},
             {"type": "AudioSource", "volume": 1},
@@ -324,7 +210,7 @@ def zombie(n, k):
             {"type": "ANIMATOR_EVENT_Script", "Ani_Play_Event": event_table(k)},
             stats,
         ],
-        "children": [hit_box, hips],
+        "children": [hit_box] + parts,
     }
 
 
@@ -384,9 +270,6 @@ KINDS = {
 
 
 def main():
-    for name, clip in clips().items():
-        write(f"anim/zombie_{name}.json", clip)
-    write("anim/zombie_controller.json", controller())
     for n, overrides in KINDS.items():
         kind = dict(BASE)
         kind.update(overrides)

@@ -25,12 +25,16 @@ void Joint::Load(const Json& f, const LoadContext& context) {
     if (!other_) log::Error("joint on " + gameObject().name() + " names no connected body");
 }
 
-void Joint::Start() {
+void Joint::OnEnable() { Connect(false); }
+
+void Joint::Start() { Connect(true); }
+
+void Joint::Connect(bool report) {
     if (id_ || !other_) return;
     Collider* mine = gameObject().GetComponent<Collider>();
     Collider* theirs = other_->GetComponent<Collider>();
     if (!mine || !theirs || !mine->id() || !theirs->id()) {
-        log::Error("joint on " + gameObject().name() + " needs a collider with a body on both objects");
+        if (report) log::Error("joint on " + gameObject().name() + " needs a collider with a body on both objects");
         return;
     }
     desc_.a = mine->id();

@@ -10,6 +10,12 @@ void SkinnedMeshRenderer::Setup(std::shared_ptr<const ModelAsset> model, const M
     model_ = std::move(model);
     skin_ = &skin;
     joints_.assign(joints.begin(), joints.end());
+    // A joint whose parent is an earlier joint takes its world matrix from it: a pose then costs
+    // one matrix product a joint, not a walk to the root for each.
+    parents_.assign(joints.size(), -1);
+    for (std::size_t j = 0; j < joints.size(); ++j)
+        for (std::size_t p = 0; p < j && joints[j]; ++p)
+            if (joints[p] && joints[j]->transform().parent() == &joints[p]->transform()) parents_[j] = static_cast<int>(p);
     mesh_ = mesh;
     material_ = material;
 }
@@ -22,9 +28,16 @@ void SkinnedMeshRenderer::Pose(std::vector<Mat4>& joints, Vec3& low, Vec3& high)
     low = Vec3{1e30f, 1e30f, 1e30f};
     high = low * -1.0f;
     float scale = 0;
+    static thread_local std::vector<Mat4> worlds;
+    worlds.resize(joints_.size());
     for (std::size_t j = 0; j < joints_.size(); ++j) {
+        GameObject* joint = joints_[j].Get();
+        const int parent = parents_[j];
         // A joint taken away keeps the rest pose of the mesh there.
-        Mat4 world = joints_[j] ? joints_[j]->transform().localToWorldMatrix() : transform().localToWorldMatrix();
+        if (!joint) worlds[j] = transform().localToWorldMatrix();
+        else if (parent >= 0 && joints_[parent]) worlds[j] = worlds[parent] * joint->transform().localMatrix();
+        else worlds[j] = joint->transform().localToWorldMatrix();
+        const Mat4& world = worlds[j];
         joints[j] = world * skin_->inverseBind[j];
         Vec3 p{world(0, 3), world(1, 3), world(2, 3)};
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};

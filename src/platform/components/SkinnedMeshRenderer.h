@@ -31,6 +31,7 @@ private:
     std::shared_ptr<const ModelAsset> model_;  // holds the skin
     const ModelSkin* skin_ = nullptr;
     std::vector<Ref<GameObject>> joints_;
+    std::vector<int> parents_;  // per joint, the index of its parent among the joints, or -1
     MeshHandle mesh_;
     Material material_;
 };

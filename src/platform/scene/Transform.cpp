@@ -8,8 +8,7 @@
 namespace vq {
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
 Vec3 Transform::position() const {

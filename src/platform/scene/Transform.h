@@ -36,6 +36,8 @@ public:
     void SetRotation(Quat q);
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
     Mat4 localToWorldMatrix() const;
+    /// The local position, rotation and scale as one matrix (the parent's space from this one's).
+    Mat4 localMatrix() const { return Mat4::TRS(localPosition_, localRotation_, localScale_); }
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
     Vec3 forward() const { return rotation() * Vec3::Forward(); }

@@ -1,12 +1,15 @@
 // Models placed in a scene, headless: the node tree as objects, skinned meshes posed by their
-// joints and a model's clip played by an Animator.
+// joints, a model's clip played by an Animator, and objects hung on the model's bones.
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ClipLibrary.h"
+#include "platform/components/AttachToBone.h"
 #include "platform/components/MeshRenderer.h"
 #include "platform/components/Model.h"
+#include "platform/components/ModelLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
@@ -72,6 +75,46 @@ TEST_F(ModelScene, ASkinnedBodyStandsWhereItsObjectIsAndFollowsItsClip) {
     walker->transform().SetPosition({-20, 0, 0});
     skin->Pose(joints, low, high);
     EXPECT_LT(high.x, -19);
+}
+
+TEST_F(ModelScene, PartsHangOnTheirBonesAndTheSkinIsPosedByTheBonesAsTheyMove) {
+    std::vector<std::string> errors;
+    log::SetTestSink([](std::string_view line, void* sink) {
+        if (line.starts_with("[error]")) static_cast<std::vector<std::string>*>(sink)->emplace_back(line);
+    }, &errors);
+    GameObject* walker = Place(R"({"name": "Walker", "components": [
+      {"type": "Model", "model": "models/demo/humanoid.glb"},
+      {"type": "Animator", "controller": {"states": [{"name": "walk", "clip": "models/demo/humanoid.glb#Walk", "loop": true}]}}],
+      "children": [{"name": "Anklet", "position": [0, 0.2, 0], "components": [{"type": "AttachToBone", "bone": "Humanoid/Bone/Hip_L/Thigh_L/Shin_L"}]},
+                   {"name": "Lost", "components": [{"type": "AttachToBone", "bone": "Humanoid/Tail"}]}]})");
+    log::SetTestSink(nullptr, nullptr);
+    ASSERT_TRUE(walker);
+    Transform* shin = walker->transform().Find("Humanoid/Bone/Hip_L/Thigh_L/Shin_L");
+    ASSERT_TRUE(shin);
+    Transform* anklet = shin->Find("Anklet");
+    ASSERT_TRUE(anklet) << "hung under the shin bone";
+    EXPECT_NEAR(anklet->localPosition().y, 0.2f, 1e-6f) << "its authored pose, now from the bone";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Humanoid/Tail"), std::string::npos);
+    EXPECT_TRUE(walker->transform().Find("Lost")) << "a part without its bone stays where it is";
+
+    Run(17);
+    const Vec3 worn = anklet->position();
+    Run(13);
+    EXPECT_GT(Distance(anklet->position(), worn), 0.02f) << "it goes with the walking leg";
+    // Each joint's matrix is its bone's world matrix over the bind pose, however the pose is reached.
+    auto* skin = walker->GetComponentInChildren<SkinnedMeshRenderer>();
+    std::vector<Mat4> joints;
+    Vec3 low, high;
+    skin->Pose(joints, low, high);
+    const ModelSkin& bind = ModelLibrary::Get("models/demo/humanoid.glb")->asset->skins[0];
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        Transform* bone = walker->transform().Find(ModelLibrary::Get("models/demo/humanoid.glb")->asset->PathOf(bind.joints[j]));
+        ASSERT_TRUE(bone);
+        const Mat4 expected = bone->localToWorldMatrix() * bind.inverseBind[j];
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) EXPECT_NEAR(joints[j](r, c), expected(r, c), 1e-4f) << j;
+    }
 }
 
 TEST_F(ModelScene, EveryCopyPlaysTheSameSharedClip) {

@@ -1,7 +1,6 @@
 """The ten zombie kinds as the modeller sees them: the body proportions come from the zombie
 templates' generator (so a model fits its kind's hit box, reach and scale), and this table adds
 the look: bulk, posture, clothes, palette, details and the clips its animator states play."""
-import json
 import os
 import sys
 
@@ -65,12 +64,8 @@ def kind(n):
 
 ALL = sorted(LOOKS)
 
-# Clip lengths in seconds, read from the shared animation clips under assets/anim/.
-CLIP_LENGTHS = {}
-for _name in sorted(os.listdir(os.path.join(ROOT, "assets", "anim"))):
-    if _name.startswith("zombie_") and _name != "zombie_controller.json":
-        with open(os.path.join(ROOT, "assets", "anim", _name)) as _f:
-            CLIP_LENGTHS[_name[len("zombie_"):-len(".json")]] = json.load(_f)["length"]
+# Clip lengths in seconds, from the templates' generator.
+CLIP_LENGTHS = make_zombies.CLIP_LENGTHS
 # The clip second at which each attack lands (or spits): the templates' event tables and their
 # Atk_Damage_Event_Time are timed from the same numbers.
 STRIKE_TIMES = dict(zip(["attack1", "attack2", "attack3", "attack4"], make_zombies.STRIKE_TIMES))

@@ -194,7 +194,8 @@ def attack1(k, t):
             "UpperArm_R": (-80, out("R", -35), 0), "Forearm_R": (-12, 0, 0), "Hand_R": (-20, 0, 0),
             "UpperArm_L": (-30, out("L", 10), 0), "Thigh_L": (-26, 0, 0), "Shin_L": (18, 0, 0),
             "Thigh_R": (14, 0, 0), "root": (0, -0.06, -0.03)}
-    return [(0, rest), (0.3, back), (t, rake), (t + 0.1, scale(rake, 0.9)), (1.0, rest)]
+    # A slow draw back, then a rake much faster than it, so the strike reads.
+    return [(0, rest), (t - 0.12, back), (t, rake), (t + 0.1, scale(rake, 0.9)), (1.0, rest)]
 
 
 def attack2(k, t):
@@ -209,7 +210,7 @@ def attack2(k, t):
             "Forearm_L": (-5, 0, 0), "Forearm_R": (-5, 0, 0), "Hand_L": (-30, 0, 0), "Hand_R": (-30, 0, 0),
             "Thigh_L": (-30, 0, 0), "Shin_L": (30, 0, 0), "Thigh_R": (-10, 0, 0), "Shin_R": (25, 0, 0),
             "root": (0, -0.08, -0.09)}
-    return [(0, rest), (0.45, up), (t, down), (t + 0.15, scale(down, 0.92)), (1.3, rest)]
+    return [(0, rest), (t - 0.15, up), (t, down), (t + 0.15, scale(down, 0.92)), (1.3, rest)]
 
 
 def attack3(k, t):
@@ -235,7 +236,7 @@ def attack4(k, t):
     spit = {"Spine": (22, 0, 0), "Chest": (18, 0, 0), "Neck": (-14, 0, 0), "Head": (-12, 0, 0), "Jaw": (40, 0, 0),
             "UpperArm_L": (20, out("L", 35), 0), "UpperArm_R": (20, out("R", 35), 0),
             "Thigh_L": (-18, 0, 0), "Shin_L": (15, 0, 0), "root": (0, -0.05, -0.03)}
-    return [(0, rest), (0.4, rear), (t, spit), (t + 0.2, scale(spit, 0.9)), (1.2, rest)]
+    return [(0, rest), (t - 0.1, rear), (t, spit), (t + 0.2, scale(spit, 0.9)), (1.2, rest)]
 
 
 def flinch(direction):
