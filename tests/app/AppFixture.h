@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/os/JavaClass.h"
+#include "platform/outside/AnalyticsClient.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/ProfileFolder.h"
 #include "platform/scene/SceneManager.h"
@@ -61,6 +62,9 @@ protected:
         vq::TweenSystem::Instance().Clear();
         vq::Input::Reset();
         vq::prefs::Close();
+        // The analytics store writes on its own thread: it ends before the profile goes, and the
+        // next test's client opens the next test's profile.
+        vq::AnalyticsClient::Install(nullptr);
         vq::profile::SetFolder("");
         vq::settings::Clear();
         std::filesystem::remove_all(folder);
