@@ -1,6 +1,6 @@
 // What a hit does to each kind of zombie, as a player sees it: every hit flashes the body, and a
 // critical hit plays a flinch that visibly throws the upper body back, on all ten kinds.
-#include "platform/components/MeshRenderer.h"
+#include "platform/components/SkinnedMeshRenderer.h"
 #include "zombies/ZombieYard.h"
 
 namespace {
@@ -15,17 +15,17 @@ TEST_F(ZombieYard, EveryKindFlashesOnAHitAndFlinchesOnACriticalOne) {
         ASSERT_TRUE(Run_Until([&] { return zombie->Zombie_Move_State == State::MOVE; }, 0.5f));
         Frames(2);
 
-        std::vector<vq::MeshRenderer*> parts = zombie->gameObject().GetComponentsInChildren<vq::MeshRenderer>();
+        std::vector<vq::SkinnedMeshRenderer*> parts = zombie->gameObject().GetComponentsInChildren<vq::SkinnedMeshRenderer>();
         ASSERT_FALSE(parts.empty());
-        const vq::Color authored = parts.front()->color();
+        const vq::Color authored = parts.front()->material().emissive;
         const State doing = zombie->Zombie_Move_State;
         zombie->Zombi_Hit_Operation(1, false, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
-        EXPECT_NE(parts.front()->color(), authored) << "a plain hit flashes the body at once";
+        EXPECT_NE(parts.front()->material().emissive, authored) << "a plain hit flashes the body at once";
         EXPECT_EQ(zombie->Zombie_Move_State, doing) << "and does not stop what it does";
         Frames(12);
-        EXPECT_EQ(parts.front()->color(), authored) << "the flash is gone in a moment";
+        EXPECT_EQ(parts.front()->material().emissive, authored) << "the flash is gone in a moment";
 
-        vq::Transform* chest = zombie->transform().Find("Hips/Chest");
+        vq::Transform* chest = zombie->transform().Find("Zombie_" + std::to_string(kind) + "/Hips/Spine/Chest");
         ASSERT_NE(chest, nullptr);
         const vq::Quat before = chest->localRotation();
         zombie->Zombi_Hit_Operation(1, true, false, {0, 1, 0}, {0, 1, 8}, WEAPON_TYPE::RIFLE);
