@@ -24,6 +24,16 @@ namespace {
 constexpr float Muzzle_Flash_Seconds = 0.05f;
 constexpr float Fov_Ease_Per_Second = 5.0f;
 
+// Puts a part of the template on the model's node at that path, so that it follows the node's clips.
+void Ride_Model_Node(vq::Transform* part, vq::Animation* model, std::string_view path) {
+    if (!part || !model) return;
+    vq::Transform* node = model->transform().Find(path);
+    if (!node || node == part) return;
+    part->SetParent(node, false);
+    part->SetLocalPosition(vq::Vec3::Zero());
+    part->SetLocalRotation(vq::Quat::Identity());
+}
+
 }  // namespace
 
 void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
@@ -61,6 +71,10 @@ void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context)
 void WEAPON_Script::Awake() {
     if (!Weapon_Animation) Weapon_Animation = gameObject().GetComponentInChildren<vq::Animation>(true);
     if (!Gun_Camera) Gun_Camera = gameObject().GetComponentInChildren<vq::CameraComponent>(true);
+    // The muzzle (with its flash) and the launcher's rocket ride the model's nodes, so that they
+    // follow the recoil and the reload.
+    Ride_Model_Node(Laser_Shot_Start, Weapon_Animation, Muzzle_Node);
+    if (Rocket_Launcher_Bullet_OJ) Ride_Model_Node(&Rocket_Launcher_Bullet_OJ->transform(), Weapon_Animation, Rocket_Node);
     if (!Laser_Shot_Start) Laser_Shot_Start = &transform();
     if (Muzzle_Flash_OJ) Muzzle_Flash_OJ->SetActive(false);
 }

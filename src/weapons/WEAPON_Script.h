@@ -27,6 +27,10 @@ class Transform;
 class WEAPON_Script : public vq::Component {
 public:
     static constexpr int Starting_Weapon_Index = 10000;
+    /// The nodes of a weapon's model (below the object of its Animation) that the muzzle and the
+    /// launcher's rocket follow.
+    static constexpr std::string_view Muzzle_Node = "Viewmodel/View/Gun/Muzzle";
+    static constexpr std::string_view Rocket_Node = "Viewmodel/View/Gun/Rocket";
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
