@@ -261,7 +261,7 @@ def long_gun(r):
         b.add("Action", cylinder(0.006, 0.05, "steel", at=(rw / 2 + 0.02, bore + 0.01, z0 + 0.04), rot=(0, 90, 0), sides=10),
               sphere(0.01, "steel", at=(rw / 2 + 0.045, bore + 0.01, z0 + 0.04)))
         b.action_travel = (0, 0, -0.07)
-    b.off_hand = (0, bore - hr - 0.01, hz0 + min(0.08, (hz1 - hz0) * 0.4))
+    b.off_hand = (0, bore - hr - 0.01, hz0 + min(0.05, (hz1 - hz0) * 0.3))
     return b
 
 

@@ -2,7 +2,7 @@
 grenade the off hand uses, and every clip its template plays, written as a binary glTF.
     blender -b --python tools/art/weapons/make_weapon.py -- INDEX OUT_DIR
     blender -b --python tools/art/weapons/make_weapon.py -- props OUT_DIR   (grenade, rocket, pedestal)
-Node tree: Viewmodel > View > {Gun > {Action, Mag, Muzzle[, Rocket]}, Hand_R, Forearm_R, Arm_R,
+Node tree: Viewmodel > View > {Gun > {Action, Mag, Muzzle, Sight[, Rocket]}, Hand_R, Forearm_R, Arm_R,
 Hand_L > {Knife, Grenade, Round}, Forearm_L, Arm_L}."""
 import os
 import sys
@@ -40,6 +40,7 @@ def _tree(build, cls, mats):
     mesh("Action", build.nodes["Action"], "Gun")
     mesh("Mag", build.nodes["Mag"], "Gun")
     mesh("Muzzle", [], "Gun")
+    mesh("Sight", [], "Gun")
     if cls == "rpg":
         mesh("Rocket", [], "Gun")
     for side, s in ((1, "_R"), (-1, "_L")):

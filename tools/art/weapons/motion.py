@@ -5,12 +5,12 @@ node's matrix in the eye's space (the game's axes), the arms reaching their hand
 inverse kinematics from fixed shoulders."""
 import math
 
-from mathutils import Matrix, Quaternion, Vector
+from mathutils import Matrix, Vector
 
 import arms
 from shapes import euler
 
-SHOULDER = {1: Vector((0.2, -0.3, -0.02)), -1: Vector((-0.21, -0.3, -0.02))}
+SHOULDER = {1: Vector((0.21, -0.38, 0.0)), -1: Vector((-0.17, -0.42, 0.1))}
 ELBOW_POLE = {1: Vector((0.7, -1.0, -0.3)), -1: Vector((-0.7, -1.0, -0.2))}
 HIDDEN = Matrix.Translation((0, -1.5, 0)) @ Matrix.Scale(0.001, 4)
 
@@ -47,7 +47,6 @@ class Pose:
         self.gun = rig.hip
         self.action = 0.0
         self.mag = 0.0           # 0 seated, 1 in the off hand
-        self.mag_out = False     # the old magazine gone: the hand brings a new one
         self.hand = 0.0          # 0 on the weapon, 1 at `free`
         self.free = ((-0.2, -0.4, 0.1), (0, 0, 0))
         self.holds = None        # "Knife", "Grenade", "Round" or None
@@ -61,7 +60,7 @@ class Rig:
         self.b = build
         self.cls = cls
         self.reload = reload_type
-        hips = {"pistol": (0.09, -0.1, 0.42), "rpg": (0.13, -0.16, 0.2), "launcher": (0.12, -0.14, 0.3)}
+        hips = {"pistol": (0.085, -0.1, 0.35), "rpg": (0.13, -0.16, 0.2), "launcher": (0.12, -0.14, 0.3)}
         self.hip = (hips.get(cls, (0.115, -0.135, 0.3)), (0, -1.0, 0))
         self.ads = ((0.0, -build.sight, build.eye), (0, 0, 0))
         kicks = {"pistol": (0.025, 7), "rifle": (0.018, 2.5), "smg": (0.012, 1.8), "shotgun": (0.045, 9),
@@ -149,14 +148,10 @@ def _tilted(rig, w, roll=24, pitch=-12, shift=(-0.03, 0.03, -0.02)):
     return ((x + shift[0] * w, y + shift[1] * w, z + shift[2] * w), (rx + pitch * w, ry - 8 * w, rz + roll * w))
 
 
-def _gun_matrix(rig, gun):
-    return trs(*gun)
-
-
 def _seat_in_view(rig, gun, lift=0.0):
     """Where the magazine seat is, in the view's space, for a gun placement."""
     sx, sy, sz = rig.b.mag_seat
-    return _gun_matrix(rig, gun) @ Vector((sx, sy - lift, sz))
+    return trs(*gun) @ Vector((sx, sy - lift, sz))
 
 
 def magazine_reload(rig, t, length):
@@ -176,14 +171,13 @@ def magazine_reload(rig, t, length):
     p.hand = track([(0.04, (0,)), (0.16, (1,)), (0.8, (1,)), (0.9, (0,))], f)[0]
     p.free = (track(keys, f), hand_rot)
     p.mag = 1.0 if 0.24 < f < 0.77 else 0.0
-    p.mag_out = 0.42 < f
     if rig.cls == "pistol" or rig.b.nodes["Action"]:
         rack = track([(0.8, (0,)), (0.86, (1,)), (0.9, (0,))], f)[0]
         p.action = rack if rig.cls == "pistol" else rack * 0.8
     if rig.reload == "ROCKET_LAUNCHER_BULLET":
         p.mag = 0.0
         p.rocket = 1.0 if f < 0.8 else 0.0
-        front = _gun_matrix(rig, p.gun) @ Vector(rig.b.mag_seat)
+        front = trs(*p.gun) @ Vector(rig.b.mag_seat)
         keys = [(0.08, (front.x - 0.15, -0.2, front.z - 0.2)), (0.3, (front.x - 0.1, -0.6, front.z - 0.3)),
                 (0.5, (front.x - 0.1, -0.5, front.z - 0.25)), (0.7, (front.x - 0.04, front.y - 0.06, front.z - 0.28)),
                 (0.8, (front.x - 0.03, front.y - 0.05, front.z - 0.19))]
@@ -193,7 +187,7 @@ def magazine_reload(rig, t, length):
 
 
 def _port_hand(rig, gun, away):
-    port = _gun_matrix(rig, gun) @ Vector(rig.b.port)
+    port = trs(*gun) @ Vector(rig.b.port)
     return ((port.x - 0.035 - 0.04 * away, port.y - 0.05 - 0.12 * away, port.z - 0.05 - 0.02 * away), (20, 40, 100))
 
 
@@ -249,11 +243,11 @@ def knife_attack(rig, t, length):
     (x, y, z), (rx, ry, rz) = rig.hip
     p.gun = ((x + 0.05 * down, y - 0.12 * down, z - 0.06 * down), (rx + 30 * down, ry - 10 * down, rz - 15 * down))
     p.hand = track([(0, (0,)), (0.08, (1,)), (0.85, (1,)), (1.0, (0,))], f)[0]
-    p.free = (track([(0.0, (-0.3, -0.45, 0.05)), (0.22, (0.14, 0.02, 0.2)), (0.36, (0.02, -0.06, 0.33)),
-                     (0.5, (-0.22, -0.22, 0.25)), (0.85, (-0.3, -0.5, 0.05))], f),
-              track([(0.0, (60, 0, 0)), (0.22, (35, 10, -40)), (0.36, (70, 0, 30)), (0.5, (80, -10, 70)),
-                     (0.85, (80, -10, 70))], f))
-    p.holds = "Knife" if f < 0.9 else None
+    p.free = (track([(0.0, (-0.3, -0.45, 0.05)), (0.2, (0.15, 0.06, 0.27)), (0.3, (0.07, 0.0, 0.34)),
+                     (0.38, (-0.03, -0.05, 0.36)), (0.52, (-0.22, -0.2, 0.28)), (0.85, (-0.3, -0.5, 0.05))], f),
+              track([(0.0, (60, 0, 0)), (0.2, (35, 10, -40)), (0.3, (55, 5, 0)), (0.38, (70, 0, 30)),
+                     (0.52, (80, -10, 70)), (0.85, (80, -10, 70))], f))
+    p.holds = "Knife" if 0.06 < f < 0.9 else None
     return p
 
 
@@ -268,7 +262,7 @@ def grenade_throw(rig, t, length):
                      (0.46, (-0.04, -0.02, 0.5)), (0.7, (-0.1, -0.5, 0.3))], f),
               track([(0.0, (0, 0, 60)), (0.22, (-10, 0, 70)), (0.36, (-50, 0, 80)), (0.46, (30, 0, 70)),
                      (0.7, (60, 0, 60))], f))
-    p.holds = "Grenade" if f < 0.43 else None
+    p.holds = "Grenade" if 0.06 < f < 0.43 else None
     return p
 
 
@@ -292,7 +286,7 @@ def _ik(side, wrist, elbow_hint):
     h = math.sqrt(max(a * a - x * x, 0.0))
     pole = elbow_hint - axis * elbow_hint.dot(axis)
     elbow = s + axis * x + pole.normalized() * h
-    fore = _look(wrist - elbow, Vector((0, 1, 0))) 
+    fore = _look(wrist - elbow, Vector((0, 1, 0)))
     fore.translation = wrist
     upper = _look(elbow - s, Vector((0, 1, 0)))
     upper.translation = elbow
@@ -329,8 +323,7 @@ class Frames:
         b = rig.b
         rake = math.radians(16)
         grip_axis = Vector((0, math.cos(rake), -math.sin(rake)))
-        self.right = _grip_frame(1, (0, -0.045, -0.01), Vector((0, -math.sin(rake) * 0, 1)).normalized()
-                                 - grip_axis * 0.0, grip_axis)
+        self.right = _grip_frame(1, (0, -0.045, -0.01), Vector((0, 0, 1)), grip_axis)
         ox, oy, oz = b.off_hand
         if rig.cls == "pistol":
             self.left = _grip_frame(-1, (ox - 0.012, oy - 0.015, oz + 0.004), Vector((0.5, 0.0, 1)), grip_axis)
@@ -353,18 +346,13 @@ class Frames:
         view = trs(*pose.view)
         gun = view @ trs(*pose.gun)
         action = gun @ Matrix.Translation(Vector(b.action_travel) * pose.action)
-        out = {"View": view, "Gun": gun, "Action": action, "Muzzle": gun @ Matrix.Translation(b.muzzle)}
+        out = {"View": view, "Gun": gun, "Action": action, "Muzzle": gun @ Matrix.Translation(b.muzzle),
+               "Sight": gun @ Matrix.Translation((0, b.sight, 0))}
         out["Hand_R"] = gun @ self.right
         on_gun = (action if (b.action_travel[2] < -0.075 and rig.reload == "SHOTGUN_BULLET") else gun) @ self.left
         free = view @ trs(*pose.free)
         out["Hand_L"] = _blend(on_gun, free, pose.hand)
-        seated = gun @ Matrix.Translation(Vector((0, 0, 0)))
-        if pose.mag >= 1:
-            out["Mag"] = out["Hand_L"] @ self.mag_in_fist
-        elif pose.mag_out and pose.mag <= 0:
-            out["Mag"] = seated
-        else:
-            out["Mag"] = seated
+        out["Mag"] = out["Hand_L"] @ self.mag_in_fist if pose.mag >= 1 else gun
         if rig.reload == "ROCKET_LAUNCHER_BULLET":
             tube = gun @ Matrix.Translation(Vector(b.mag_seat))
             out["Rocket"] = out["Hand_L"] @ self.rocket_in_fist @ euler(-90, 0, 0) if pose.rocket >= 1 else tube
@@ -391,7 +379,3 @@ def clip_function(rig, name):
         fn = shell_reload(rig, int(name[-1]))
         return lambda r, t, l: fn(t, l)
     return CLIP_FUNCS[name]
-
-
-def unused(q: Quaternion):
-    return q
