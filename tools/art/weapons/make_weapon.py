@@ -15,6 +15,7 @@ import arms  # noqa: E402
 import catalogue  # noqa: E402
 import guns  # noqa: E402
 import motion  # noqa: E402
+import steady  # noqa: E402
 import surfaces  # noqa: E402
 from shapes import TO_BLENDER, empty, node_mesh, triangles  # noqa: E402
 
@@ -108,6 +109,7 @@ def export(path):
         export_normals=True, export_materials="EXPORT", export_image_format="AUTO", export_animations=True,
         export_nla_strips=True, export_force_sampling=False, export_optimize_animation_size=False,
         export_current_frame=False, export_colors=False, export_extras=False, export_skins=False)
+    steady.steady(path)
 
 
 def make(index, out_dir):

@@ -10,8 +10,8 @@ from mathutils import Matrix, Vector
 import arms
 from shapes import euler
 
-SHOULDER = {1: Vector((0.21, -0.38, 0.0)), -1: Vector((-0.17, -0.42, 0.1))}
-ELBOW_POLE = {1: Vector((0.7, -1.0, -0.3)), -1: Vector((-0.7, -1.0, -0.2))}
+SHOULDER = {1: Vector((0.22, -0.38, 0.0)), -1: Vector((-0.3, -0.4, 0.02))}
+ELBOW_POLE = {1: Vector((0.7, -1.0, -0.3)), -1: Vector((-1.0, -0.6, -0.2))}
 HIDDEN = Matrix.Translation((0, -1.5, 0)) @ Matrix.Scale(0.001, 4)
 
 
