@@ -23,7 +23,7 @@ const std::string kAssets = VQ_SOURCE_ASSETS;
 // name: parent
 const std::map<std::string, std::string> kNodes = {
     {"View", "Viewmodel"},  {"Gun", "View"},        {"Action", "Gun"},       {"Mag", "Gun"},        {"Muzzle", "Gun"},
-    {"Sight", "Gun"},       {"Hand_R", "View"},     {"Forearm_R", "View"},   {"Arm_R", "View"},     {"Hand_L", "View"},
+    {"Sight", "Gun"},       {"Port", "Gun"},        {"Hand_R", "View"},     {"Forearm_R", "View"},   {"Arm_R", "View"},     {"Hand_L", "View"},
     {"Forearm_L", "View"},  {"Arm_L", "View"},      {"Knife", "Hand_L"},     {"Grenade", "Hand_L"}, {"Round", "Hand_L"}};
 const std::set<std::string> kMoving = {"View", "Gun", "Action", "Mag", "Hand_R", "Hand_L", "Forearm_L", "Forearm_R", "Knife", "Grenade"};
 

@@ -1,6 +1,6 @@
 // The weapon in hand as the player sees it: the model the template shows, the muzzle and the
-// launcher's rocket riding the model's nodes, the knife and grenade seen only while used, and
-// the sights on the view's centre line when aiming.
+// launcher's rocket riding the model's nodes, spent cases thrown from the port, the knife and
+// grenade seen only while used, and the sights on the view's centre line when aiming.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +43,30 @@ TEST_P(WeaponRecoilTest, MuzzleAndItsFlashRideTheGunThroughTheRecoil) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneOfEachHold, WeaponRecoilTest, testing::Values(10000, 10003, 10006, 10007, 10013, 10014));
+
+TEST_F(WeaponViewModelTest, EachShotThrowsASpentCaseThatFliesOutAndIsGone) {
+    ASSERT_NE(Start_Player(10006), nullptr);
+    ASSERT_EQ(Count_Objects("Shell_Casing_OJ"), 0);
+    Weapon().Fire_Start(ZOOM_STATE::ZOOM_OUT_IDLE, true);
+    Frames(1);
+    ASSERT_EQ(Count_Objects("Shell_Casing_OJ"), 1);
+    vq::Transform* casing = Node("Viewmodel/Shell_Casing_OJ");
+    ASSERT_NE(casing, nullptr);
+    const vq::Vec3 port = Seen(Node(WEAPON_Script::Port_Node.data())->position());
+    Frames(6);
+    const vq::Vec3 flown = Seen(casing->position());
+    EXPECT_GT(flown.x, port.x + 0.05f) << "out to the right";
+    EXPECT_TRUE(In_View(flown)) << "seen as it flies";
+    Frames(40);
+    EXPECT_EQ(Count_Objects("Shell_Casing_OJ"), 0);
+}
+
+TEST_F(WeaponViewModelTest, LaunchersThrowNoCase) {
+    ASSERT_NE(Start_Player(10015), nullptr);
+    Weapon().Fire_Start(ZOOM_STATE::ZOOM_OUT_IDLE, true);
+    Frames(1);
+    EXPECT_EQ(Count_Objects("Shell_Casing_OJ") + Count_Objects("Shotgun_Shell_OJ"), 0);
+}
 
 TEST_F(WeaponViewModelTest, KnifeIsSeenOnlyDuringTheSlash) {
     ASSERT_NE(Start_Player(10006), nullptr);

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-NODES = ["Viewmodel", "View", "Gun", "Action", "Mag", "Muzzle", "Sight", "Hand_R", "Forearm_R", "Arm_R", "Hand_L",
+NODES = ["Viewmodel", "View", "Gun", "Action", "Mag", "Muzzle", "Sight", "Port", "Hand_R", "Forearm_R", "Arm_R", "Hand_L",
          "Forearm_L", "Arm_L", "Knife", "Grenade", "Round"]
 WEAPON_TRIANGLES = (1200, 5000)
 

@@ -366,6 +366,13 @@ def pedestal():
             cylinder(0.5, 0.006, "polymer", at=(0, 0.702, 0), rot=(90, 0, 0), sides=40)]
 
 
+def casing():
+    """A spent rifle or pistol case: the body, the shoulder and the open neck."""
+    return [cylinder(0.0055, 0.026, "brass", at=(0, 0, 0), sides=10),
+            cylinder(0.0055, 0.006, "brass", at=(0, 0, 0.016), sides=10, radius2=0.0035),
+            tube(0.0035, 0.0028, 0.008, "brass", at=(0, 0, 0.023), sides=10)]
+
+
 def round_of(kind):
     """A cartridge held in the off hand: a shotgun shell, a rifle round, a launcher grenade."""
     if kind == "shell":

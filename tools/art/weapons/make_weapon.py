@@ -1,8 +1,8 @@
 """Makes one weapon's first-person model: the weapon's parts, the arms that hold it, the knife and
 grenade the off hand uses, and every clip its template plays, written as a binary glTF.
     blender -b --python tools/art/weapons/make_weapon.py -- INDEX OUT_DIR
-    blender -b --python tools/art/weapons/make_weapon.py -- props OUT_DIR   (grenade, rocket, pedestal)
-Node tree: Viewmodel > View > {Gun > {Action, Mag, Muzzle, Sight[, Rocket]}, Hand_R, Forearm_R, Arm_R,
+    blender -b --python tools/art/weapons/make_weapon.py -- props OUT_DIR   (grenade, rocket, cases, pedestal)
+Node tree: Viewmodel > View > {Gun > {Action, Mag, Muzzle, Sight, Port[, Rocket]}, Hand_R, Forearm_R, Arm_R,
 Hand_L > {Knife, Grenade, Round}, Forearm_L, Arm_L}."""
 import os
 import sys
@@ -42,6 +42,7 @@ def _tree(build, cls, mats):
     mesh("Mag", build.nodes["Mag"], "Gun")
     mesh("Muzzle", [], "Gun")
     mesh("Sight", [], "Gun")
+    mesh("Port", [], "Gun")
     if cls == "rpg":
         mesh("Rocket", [], "Gun")
     for side, s in ((1, "_R"), (-1, "_L")):
@@ -135,8 +136,10 @@ def make(index, out_dir):
 
 
 def make_props(out_dir):
-    """The thrown hand grenade, the flying rocket and the shop's pedestal, each its own model."""
-    for label, pieces in (("grenade", guns.grenade()), ("rocket", guns.warhead()), ("pedestal", guns.pedestal())):
+    """The thrown hand grenade, the flying rocket, the spent cases and the shop's pedestal, each its
+    own model."""
+    for label, pieces in (("grenade", guns.grenade()), ("rocket", guns.warhead()), ("pedestal", guns.pedestal()),
+                          ("casing", guns.casing()), ("shotshell", guns.round_of("shell"))):
         bpy.ops.wm.read_factory_settings(use_empty=True)
         mats = surfaces.materials(7)
         node_mesh(label.capitalize(), pieces, mats)

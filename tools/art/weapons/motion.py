@@ -347,7 +347,7 @@ class Frames:
         gun = view @ trs(*pose.gun)
         action = gun @ Matrix.Translation(Vector(b.action_travel) * pose.action)
         out = {"View": view, "Gun": gun, "Action": action, "Muzzle": gun @ Matrix.Translation(b.muzzle),
-               "Sight": gun @ Matrix.Translation((0, b.sight, 0))}
+               "Sight": gun @ Matrix.Translation((0, b.sight, 0)), "Port": gun @ Matrix.Translation(b.port)}
         out["Hand_R"] = gun @ self.right
         on_gun = (action if (b.action_travel[2] < -0.075 and rig.reload == "SHOTGUN_BULLET") else gun) @ self.left
         free = view @ trs(*pose.free)
