@@ -15,6 +15,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
+#include "platform/scene/Templates.h"
 #include "weapons/WEAPON_ENUM_NAMES.h"
 
 VQ_REGISTER_COMPONENT(WEAPON_Script);
@@ -23,6 +24,16 @@ namespace {
 
 constexpr float Muzzle_Flash_Seconds = 0.05f;
 constexpr float Fov_Ease_Per_Second = 5.0f;
+
+// Puts a part of the template on the model's node at that path, so that it follows the node's clips.
+void Ride_Model_Node(vq::Transform* part, vq::Animation* model, std::string_view path) {
+    if (!part || !model) return;
+    vq::Transform* node = model->transform().Find(path);
+    if (!node || node == part) return;
+    part->SetParent(node, false);
+    part->SetLocalPosition(vq::Vec3::Zero());
+    part->SetLocalRotation(vq::Quat::Identity());
+}
 
 }  // namespace
 
@@ -54,6 +65,7 @@ void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context)
     Grenade_Spawn_Point = context.Object(fields, "Grenade_Spawn_Point");
     Rocket_Launcher_Bullet_OJ = context.Object(fields, "Rocket_Launcher_Bullet_OJ");
     Muzzle_Flash_OJ = context.Object(fields, "Muzzle_Flash_OJ");
+    Shell_Casing = fields.Get("Shell_Casing", Shell_Casing.c_str());
     Fire_Sound = fields.Get("Fire_Sound", Fire_Sound);
     Reload_Sound = fields.Get("Reload_Sound", Reload_Sound);
 }
@@ -61,6 +73,10 @@ void WEAPON_Script::Load(const vq::Json& fields, const vq::LoadContext& context)
 void WEAPON_Script::Awake() {
     if (!Weapon_Animation) Weapon_Animation = gameObject().GetComponentInChildren<vq::Animation>(true);
     if (!Gun_Camera) Gun_Camera = gameObject().GetComponentInChildren<vq::CameraComponent>(true);
+    // The muzzle (with its flash) and the launcher's rocket ride the model's nodes, so that they
+    // follow the recoil and the reload.
+    Ride_Model_Node(Laser_Shot_Start, Weapon_Animation, Muzzle_Node);
+    if (Rocket_Launcher_Bullet_OJ) Ride_Model_Node(&Rocket_Launcher_Bullet_OJ->transform(), Weapon_Animation, Rocket_Node);
     if (!Laser_Shot_Start) Laser_Shot_Start = &transform();
     if (Muzzle_Flash_OJ) Muzzle_Flash_OJ->SetActive(false);
 }
@@ -141,6 +157,7 @@ vq::Routine WEAPON_Script::Fire_Routine(ZOOM_STATE _Zoom_State, bool Bullet_Minu
     Animation_Play(_Zoom_State != ZOOM_STATE::ZOOM_OUT_IDLE ? "Zoom_Fire" : "Fire", 1);
     if (Fire_Sound > 0) SoundManager::i().Sound_One_Play(SoundManager::i().Audio_Source_Effect, Fire_Sound);
     if (Muzzle_Flash_OJ) StartRoutine(Muzzle_Flash_Routine());
+    Shell_Casing_Eject();
     co_await vq::WaitSeconds{Fire_Speed};
     Weapon_Shot_State = SHOT_STATE::IDLE;
 }
@@ -150,6 +167,17 @@ vq::Routine WEAPON_Script::Muzzle_Flash_Routine() {
     Muzzle_Flash_OJ->transform().SetLocalEulerAngles({0, 0, static_cast<float>(vq::Time::frameCount() * 47 % 360)});
     co_await vq::WaitSeconds{Muzzle_Flash_Seconds};
     Muzzle_Flash_OJ->SetActive(false);
+}
+
+void WEAPON_Script::Shell_Casing_Eject() {
+    if (Shell_Casing.empty() || !Weapon_Animation) return;
+    vq::Transform* port = Weapon_Animation->transform().Find(Port_Node);
+    vq::Transform* root = Weapon_Animation->transform().Find(Model_Root_Node);
+    if (!port || !root) return;
+    if (vq::GameObject* casing = vq::Templates::Instantiate(Shell_Casing, root)) {
+        casing->transform().SetPosition(port->position());
+        casing->transform().SetRotation(port->rotation());
+    }
 }
 
 void WEAPON_Script::Reload_Ani_Play(float Ani_Speed) {

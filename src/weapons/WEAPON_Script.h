@@ -27,6 +27,13 @@ class Transform;
 class WEAPON_Script : public vq::Component {
 public:
     static constexpr int Starting_Weapon_Index = 10000;
+    /// The nodes of a weapon's model (below the object of its Animation) that the muzzle and the
+    /// launcher's rocket follow.
+    static constexpr std::string_view Muzzle_Node = "Viewmodel/View/Gun/Muzzle";
+    static constexpr std::string_view Rocket_Node = "Viewmodel/View/Gun/Rocket";
+    /// Where spent cases leave the weapon, and the model's still root they fly in.
+    static constexpr std::string_view Port_Node = "Viewmodel/View/Gun/Port";
+    static constexpr std::string_view Model_Root_Node = "Viewmodel";
 
     void Load(const vq::Json& fields, const vq::LoadContext& context) override;
     void Awake() override;
@@ -125,6 +132,8 @@ public:
     vq::GameObject* Rocket_Launcher_Bullet_OJ = nullptr;
     /// Shown for a moment at the muzzle on every shot.
     vq::GameObject* Muzzle_Flash_OJ = nullptr;
+    /// The template of the spent case each shot throws from the port; none when empty.
+    std::string Shell_Casing;
     /// Sound numbers of the shot and of the reload's first clip.
     int Fire_Sound = 0;
     int Reload_Sound = 0;
@@ -139,6 +148,7 @@ private:
     vq::Routine Skill_Routine(std::string Clip_Name, float Action_Wait, float End_Wait);
     vq::Routine Zoom_Routine(std::string Clip_Name);
     vq::Routine Muzzle_Flash_Routine();
+    void Shell_Casing_Eject();
 
     float Grenade_Speed = 0.5f;
     std::string Now_Ani_Name;
