@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the five map scenes (assets/scenes/Map_Scene_1..5.json). Each map is a list of pieces of
+"""Writes the five map scenes (assets/scenes/Map_Scene_1..5.json) and the main menu's backdrop node. Each map is a list of pieces of
 its mood's kit: where a piece stands, its size and what it collides with. The scenes keep the
 colliders (boxes, tagged "Wall") and show the map as one lightmapped model that
 tools/art/maps/make_map_models.py builds in Blender from the same pieces. Run both after changing a
@@ -206,6 +206,51 @@ def layout(index):
     return arena(t) + cover(t["cover_kind"]) + props, lights
 
 
+MENU_SCENE = os.path.join(ASSETS, "scenes", "1_MainMenu_Scene.json")
+
+
+def menu_backdrop():
+    """The main menu's store room behind the weapon display, of the warehouse kit, with the menu
+    scene's own point lights, key light and sky for the bake."""
+    with open(MENU_SCENE) as f:
+        menu = json.load(f)
+    lights, key = [], None
+    for o in menu["objects"]:
+        for c in o.get("components", []):
+            if c["type"] == "Light" and c.get("kind") == "point":
+                lights.append({"name": o["name"], "position": o["position"], "components": [c]})
+            elif c["type"] == "Light":
+                key = (o["rotation"], c["color"], c["intensity"])
+    pieces = [piece("Floor", "store_floor", (0, -0.5, 2), (14, 1, 12)),
+              piece("Back_Wall", "corrugated_wall", (0, 2.5, 4.35), (14, 5, 0.3)),
+              piece("Wall_L", "corrugated_wall", (-6.5, 2.5, 2), (12, 5, 0.3), yaw=-90),
+              piece("Wall_R", "corrugated_wall", (6.5, 2.5, 2), (12, 5, 0.3), yaw=90),
+              on_ground("Crates_L", "crate_stack", -2.9, 2.9, (1.8, 1.8, 0.9), 12),
+              on_ground("Crate_R1", "crate", 2.7, 2.9, (1.0, 1.0, 1.0), -8),
+              on_ground("Crate_R2", "crate", 2.75, 2.9, (0.7, 0.7, 0.7), 20, y=1.0),
+              on_ground("Barrels", "barrels", 1.4, 3.3, (1.5, 1.0, 1.5)),
+              on_ground("Rack", "rack", 4.6, 3.6, (3.2, 3.0, 1.0)),
+              piece("Wall_Light_L", "wall_lamp", (-2.6, 2.55, 4.15), (1.4, 0.1, 0.08), colliders=[]),
+              piece("Wall_Light_R", "wall_lamp", (2.6, 2.55, 4.15), (1.4, 0.1, 0.08), colliders=[]),
+              on_ground("Pedestal", "pedestal", -1.0, 0.6, (1.1, 0.72, 1.1))]
+    return pieces, lights, {"sun": key, "ambientSky": menu["settings"]["environment"]["ambientSky"]}
+
+
+def write_menu_backdrop():
+    """Shows the backdrop model in the menu scene, in place of what its Menu_Backdrop held."""
+    with open(MENU_SCENE) as f:
+        menu = json.load(f)
+    for o in menu["objects"]:
+        if o["name"] == "Menu_Backdrop":
+            o.pop("children", None)
+            o["components"] = [{"type": "Model", "model": "models/maps/menu_backdrop.glb", "static": True,
+                                "lightmap": "models/maps/menu_backdrop_lightmap.png"}]
+    with open(MENU_SCENE, "w") as out:
+        json.dump(menu, out, indent=1)
+        out.write("\n")
+    print("wrote", os.path.relpath(MENU_SCENE, ROOT))
+
+
 def map_model(index):
     return f"models/maps/map_{index}.glb"
 
@@ -306,6 +351,7 @@ def main():
             json.dump(scene(index), out, indent=1)
             out.write("\n")
         print("wrote", os.path.relpath(path, ROOT))
+    write_menu_backdrop()
 
 
 if __name__ == "__main__":

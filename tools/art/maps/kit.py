@@ -55,6 +55,7 @@ PLAIN = {
     "pink_sign": ((1.0, 0.4, 0.8), (1.0, 0.35, 0.75), None),
     "ad_panel": ((0.8, 0.85, 0.9), (0.45, 0.55, 0.65), None),
     "black": ((0.03, 0.03, 0.03), None, None),
+    "toxic_lamp": ((0.55, 0.9, 0.35), (0.5, 0.9, 0.3), None),
     "paint_yellow": ((0.8, 0.68, 0.3), None, None),
     "paint_white": ((0.75, 0.75, 0.72), None, None),
     "cardboard": ((0.5, 0.38, 0.24), None, None),
@@ -324,6 +325,27 @@ def ceiling_lamp(p, size, rng, name):
     p.cylinder((0, -0.06, 0), 0.4, 0.02, "white_lamp", segments=14)
 
 
+def store_floor(p, size, rng, name):
+    sx, sy, sz = size
+    top = sy / 2
+    p.quad((0, top, 0), (sx, sz), "up", "concrete_floor")
+    p.quad((0, top + 0.004, sz / 2 - 2.2), (sx, 0.12), "up", "paint_yellow")
+
+
+def wall_lamp(p, size, rng, name):
+    sx, sy, sz = size
+    p.box((0, 0, 0.02), (sx + 0.1, sy + 0.06, sz), "steel", bevel=0.01)
+    p.box((0, 0, -0.01), (sx, sy, sz), "toxic_lamp")
+
+
+def pedestal(p, size, rng, name):
+    sx, sy, sz = size
+    bottom = -sy / 2
+    p.cylinder((0, bottom + 0.05, 0), sx / 2 + 0.06, 0.1, "black", segments=20)
+    p.cylinder((0, 0.02, 0), sx / 2, sy - 0.06, "steel", segments=20)
+    p.cylinder((0, sy / 2 - 0.02, 0), sx / 2 + 0.02, 0.03, "toxic_lamp", segments=20)
+
+
 # --- graveyard ------------------------------------------------------------------------------------
 
 def grass_floor(p, size, rng, name):
@@ -586,6 +608,7 @@ def ac_unit(p, size, rng, name):
 KINDS = {f.__name__: f for f in (
     street_floor, brick_facade, jersey_barrier, lamp_post, car, bus_stop, dumpster, road_barrier, hydrant,
     warehouse_floor, corrugated_wall, crate, crate_stack, rack, pillar, forklift, barrels, ceiling_lamp,
+    store_floor, wall_lamp, pedestal,
     grass_floor, stone_wall, gravestone, cross, dead_tree, crypt, lantern,
     lab_floor, lab_wall, lab_partition, lab_bench, specimen_tank, server_row, glass_wall, strip_light,
     roof_floor, parapet, roof_block, water_tank, vent, stair_hut, antenna, ac_unit)}
@@ -594,7 +617,7 @@ MOODS = {
     "night_street": ["street_floor", "brick_facade", "jersey_barrier", "lamp_post", "car", "bus_stop", "dumpster",
                      "road_barrier", "hydrant"],
     "warehouse": ["warehouse_floor", "corrugated_wall", "crate", "crate_stack", "rack", "pillar", "forklift", "barrels",
-                  "ceiling_lamp"],
+                  "ceiling_lamp", "store_floor", "wall_lamp", "pedestal"],
     "graveyard": ["grass_floor", "stone_wall", "gravestone", "cross", "dead_tree", "crypt", "lantern"],
     "laboratory": ["lab_floor", "lab_wall", "lab_partition", "lab_bench", "specimen_tank", "server_row", "glass_wall",
                    "strip_light"],

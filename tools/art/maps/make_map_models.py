@@ -1,7 +1,8 @@
 # The five maps as lightmapped models, and each mood's kit as a model of its own:
 #   blender -b --python tools/art/maps/make_map_models.py -- assets [MAP...]
-# writes assets/models/maps/map_<n>.glb with map_<n>_lightmap.png (Cycles, on the CPU) and
-# assets/models/maps/kit_<mood>.glb (one node per piece). The layout comes from
+# writes assets/models/maps/map_<n>.glb with map_<n>_lightmap.png (Cycles, on the CPU), the main
+# menu's backdrop (menu_backdrop.glb and its lightmap) and assets/models/maps/kit_<mood>.glb (one
+# node per piece); given map numbers, "menu" or "kits", only those. The layout comes from
 # tools/maps/make_maps.py, so a map's model stands where its colliders are. Same seed, same files.
 import math
 import os
@@ -24,7 +25,7 @@ from shapes import MATERIAL_ATTRIBUTE, Piece, to_blender  # noqa: E402
 ARGS = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
 ASSETS = os.path.abspath(ARGS[0] if ARGS else "assets")
 OUT = os.path.join(ASSETS, "models", "maps")
-ONLY = [int(a) for a in ARGS[1:]]
+PARTS = ARGS[1:]  # map numbers, "menu", "kits"; none: all of them
 MATERIAL_NAMES = sorted(kit.TEXTURED) + sorted(kit.PLAIN)
 LIGHTMAP_SIZE = 1024
 SAMPLES = 48
@@ -38,6 +39,7 @@ BAKE = {
     4: {"lamp_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
     5: {"lamp_watts": 300, "sky": 1.2, "sun": 1.4},
 }
+MENU_BAKE = {"lamp_watts": 120, "sky": 0.8, "sun": 0.0, "samples": 64}
 
 
 def reset():
@@ -212,10 +214,11 @@ def direction_of(rotation):
     return (math.sin(yaw) * math.cos(pitch), -math.sin(pitch), math.cos(yaw) * math.cos(pitch))
 
 
-def add_lights(index, lights, pieces):
-    theme, bake = make_maps.THEMES[index], BAKE[index]
+def add_lights(air, bake, lights, pieces):
+    """The bake's lights: the key light, the sky (the air's "sun" and "ambientSky"), the point
+    lights of the scene and the laboratory's ceiling strips."""
     scene = bpy.context.scene
-    rotation, colour, intensity = theme["sun"]
+    rotation, colour, intensity = air["sun"]
     if bake["sun"] > 0:
         sun = bpy.data.objects.new("Sun", bpy.data.lights.new("Sun", "SUN"))
         sun.data.energy = bake["sun"]
@@ -244,12 +247,12 @@ def add_lights(index, lights, pieces):
     world = bpy.data.worlds.new("Sky")
     world.use_nodes = True
     background = world.node_tree.nodes["Background"]
-    background.inputs["Color"].default_value = (*srgb_to_linear(theme["ambientSky"][:3]), 1)
+    background.inputs["Color"].default_value = (*srgb_to_linear(air["ambientSky"][:3]), 1)
     background.inputs["Strength"].default_value = bake["sky"]
     scene.world = world
 
 
-def bake_lightmap(obj, path, samples):
+def bake_lightmap(obj, path, samples, size):
     scene = bpy.context.scene
     scene.render.engine = "CYCLES"
     scene.cycles.device = "CPU"
@@ -260,7 +263,7 @@ def bake_lightmap(obj, path, samples):
     scene.cycles.seed = 7
     scene.cycles.sample_clamp_indirect = 1.0  # no bright specks where few paths find a lamp
     scene.render.bake.margin = 3
-    image = bpy.data.images.new(os.path.basename(path), LIGHTMAP_SIZE, LIGHTMAP_SIZE)
+    image = bpy.data.images.new(os.path.basename(path), size, size)
     targets = []
     for mat in obj.data.materials:
         nodes = mat.node_tree.nodes
@@ -294,21 +297,30 @@ def export(path, objects):
                               export_animations=False, export_image_format="AUTO")
 
 
-def make_map(index):
+def make_model(name, pieces, lights, air, bake, seed, lightmap_size=LIGHTMAP_SIZE):
+    """A layout as one model, name.glb, lit by name_lightmap.png."""
     started = time.time()
     reset()
-    pieces, lights = make_maps.layout(index)
-    rng = random.Random(index * 101)
-    objects = [build_piece(spec, rng) for spec in pieces]
-    model = join(objects, f"Map_{index}")
-    use_materials(model, index * 1000)
+    rng = random.Random(seed)
+    model = join([build_piece(spec, rng) for spec in pieces], name)
+    use_materials(model, seed * 10)
     drop_hidden_faces(model)
     world_uvs(model)
     lightmap_uvs(model)
-    add_lights(index, lights, pieces)
-    bake_lightmap(model, os.path.join(OUT, f"map_{index}_lightmap.png"), BAKE[index].get("samples", SAMPLES))
-    export(os.path.join(OUT, f"map_{index}.glb"), [model])
-    print(f"map {index}: {len(model.data.polygons)} faces, {time.time() - started:.1f} s")
+    add_lights(air, bake, lights, pieces)
+    bake_lightmap(model, os.path.join(OUT, f"{name}_lightmap.png"), bake.get("samples", SAMPLES), lightmap_size)
+    export(os.path.join(OUT, f"{name}.glb"), [model])
+    print(f"{name}: {len(model.data.polygons)} faces, {time.time() - started:.1f} s")
+
+
+def make_map(index):
+    pieces, lights = make_maps.layout(index)
+    make_model(f"map_{index}", pieces, lights, make_maps.THEMES[index], BAKE[index], index * 101)
+
+
+def make_menu_backdrop():
+    pieces, lights, air = make_maps.menu_backdrop()
+    make_model("menu_backdrop", pieces, lights, air, MENU_BAKE, 6, lightmap_size=512)
 
 
 # The size each piece is shown at in its kit, where no map gives one.
@@ -344,8 +356,11 @@ def make_kit(mood):
 
 
 os.makedirs(OUT, exist_ok=True)
-for index in ONLY or sorted(make_maps.THEMES):
-    make_map(index)
-if not ONLY:
+for index in sorted(make_maps.THEMES):
+    if not PARTS or str(index) in PARTS:
+        make_map(index)
+if not PARTS or "menu" in PARTS:
+    make_menu_backdrop()
+if not PARTS or "kits" in PARTS:
     for mood in kit.MOODS:
         make_kit(mood)
