@@ -313,9 +313,66 @@ def make_model(name, pieces, lights, air, bake, seed, lightmap_size=LIGHTMAP_SIZ
     print(f"{name}: {len(model.data.polygons)} faces, {time.time() - started:.1f} s")
 
 
+# The stage select's area pictures: area n shows map (n - 1) % 5 + 1, from the player's side for
+# areas 1-5 and from a corner for 6-10, with zombies of the game's own models coming on.
+AREA_VIEWS = [((0, 2.0, -17.5), (0, 1.4, 6)), ((-17, 4.5, -17), (3, 0.5, 5))]
+AREA_ZOMBIES = [(1, (-2.2, 0, -8.5), 190), (3, (1.8, 0, -6.0), 165), (7, (-0.3, 0, -2.5), 180)]
+PICTURES = os.path.join(HERE, "..", "..", "ui_atlas", "sprites")
+PICTURE_SIZE = (480, 270)
+
+
+def add_zombies():
+    if not hasattr(np, "bool"):
+        np.bool = bool  # Blender 3.4's glTF importer still names numpy's old alias
+    for kind, (x, y, z), yaw in AREA_ZOMBIES:
+        path = os.path.join(ASSETS, "5_Zombie", "models", f"{kind}.glb")
+        if not os.path.exists(path):
+            continue
+        before = set(bpy.data.objects)
+        bpy.ops.import_scene.gltf(filepath=path)
+        for o in set(bpy.data.objects) - before:
+            if o.parent is None:
+                o.location = to_blender(x, y, z)
+                o.rotation_mode = "XYZ"
+                o.rotation_euler = (0, 0, -math.radians(yaw))
+
+
+def render_area_pictures(index):
+    scene = bpy.context.scene
+    camera = bpy.data.objects.new("Area_Camera", bpy.data.cameras.new("Area_Camera"))
+    camera.data.lens_unit = "FOV"
+    camera.data.angle = math.radians(62)
+    scene.collection.objects.link(camera)
+    scene.camera = camera
+    scene.render.resolution_x, scene.render.resolution_y = PICTURE_SIZE
+    scene.render.resolution_percentage = 100
+    scene.render.image_settings.file_format = "PNG"
+    scene.render.image_settings.color_mode = "RGB"
+    scene.render.image_settings.compression = 100
+    scene.cycles.samples = 24
+    scene.view_settings.view_transform = "Standard"
+    add_zombies()
+    for view, (eye, target) in enumerate(AREA_VIEWS):
+        camera.location = to_blender(*eye)
+        camera.rotation_euler = (to_blender(*target) - to_blender(*eye)).to_track_quat("-Z", "Y").to_euler()
+        scene.render.filepath = os.path.join(PICTURES, "pictures", f"area_{index + 5 * view}.png")
+        bpy.ops.render.render(write_still=True)
+
+
+def write_area_sprites():
+    """The stage select's area sprites: each its rendered picture."""
+    import json
+    sprites = {f"area_{n}": {"size": list(PICTURE_SIZE), "picture": f"pictures/area_{n}.png", "shapes": []}
+               for n in range(1, 11)}
+    with open(os.path.join(PICTURES, "menu_thumbnails.json"), "w") as out:
+        json.dump({"atlas": "100_Image/Thumbnail", "sprites": sprites}, out, indent=1)
+        out.write("\n")
+
+
 def make_map(index):
     pieces, lights = make_maps.layout(index)
     make_model(f"map_{index}", pieces, lights, make_maps.THEMES[index], BAKE[index], index * 101)
+    render_area_pictures(index)
 
 
 def make_menu_backdrop():
@@ -359,6 +416,7 @@ os.makedirs(OUT, exist_ok=True)
 for index in sorted(make_maps.THEMES):
     if not PARTS or str(index) in PARTS:
         make_map(index)
+write_area_sprites()
 if not PARTS or "menu" in PARTS:
     make_menu_backdrop()
 if not PARTS or "kits" in PARTS:
