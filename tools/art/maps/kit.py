@@ -100,9 +100,10 @@ def window(rng, lit=0.3):
 
 
 def brick_facade(p, size, rng, name):
-    """A row of houses behind the sidewalk: brick up to 9 m, a shop front, lit windows."""
+    """A row of houses behind the sidewalk: brick up to 6 m (more would shade the sky's pixels
+    for little), a shop front, lit windows."""
     sx, sy, sz = size
-    height = 9.0
+    height = 6.0
     bottom = -sy / 2
     p.box((0, bottom + height / 2, 0.2), (sx, height, sz + 0.4), "brick")
     front = -sz / 2
@@ -115,7 +116,7 @@ def brick_facade(p, size, rng, name):
             p.box((x, bottom + 1.7, front - 0.04), (2.6, 2.4, 0.1), "rusty_steel")  # a shop's shutter
         else:
             p.quad((x, bottom + 1.8, front - 0.02), (2.4, 2.0), "front", window(rng, 0.6))
-        for level in (4.6, 7.0):
+        for level in (4.6,):
             p.quad((x - 0.7, bottom + level, front - 0.02), (1.0, 1.4), "front", window(rng))
             p.quad((x + 0.7, bottom + level, front - 0.02), (1.0, 1.4), "front", window(rng))
             p.box((x, bottom + level - 0.8, front - 0.1), (2.6, 0.12, 0.22), "concrete")  # sills
@@ -213,15 +214,15 @@ def warehouse_floor(p, size, rng, name):
         p.quad((x, top + 0.005, 0), (0.15, sz - 4), "up", "paint_yellow")
     p.quad((-15, top + 0.005, -14), (4, 4), "up", "hazard")
     for z in range(-16, 17, 8):  # roof trusses overhead
-        p.box((0, 8.6, z), (sx, 0.4, 0.25), "blue_steel")
-        p.box((0, 9.4, z), (sx, 0.15, 0.2), "blue_steel")
-    p.box((0, 9.0, 0), (0.3, 0.3, sz), "blue_steel")
+        p.box((0, 6.6, z), (sx, 0.4, 0.25), "blue_steel")
+        p.box((0, 7.2, z), (sx, 0.15, 0.2), "blue_steel")
+    p.box((0, 6.9, 0), (0.3, 0.3, sz), "blue_steel")
 
 
 def corrugated_wall(p, size, rng, name):
     sx, sy, sz = size
     bottom = -sy / 2
-    height = 9.5
+    height = 7.0
     front = -sz / 2
     p.box((0, bottom + height / 2, 0.2), (sx, height, sz + 0.4), "corrugated")
     p.box((0, bottom + 0.6, front - 0.1), (sx, 1.2, 0.2), "concrete")
@@ -231,7 +232,7 @@ def corrugated_wall(p, size, rng, name):
         x += 5.0
     p.box((4.5, bottom + 2.4, front - 0.06), (5.0, 4.6, 0.1), "steel")  # a roll-up door
     p.box((4.5, bottom + 4.85, front - 0.25), (5.4, 0.4, 0.4), "steel")
-    p.quad((0, bottom + 7.6, front - 0.02), (sx - 4, 1.0), "front", "window")  # the high windows
+    p.quad((0, bottom + 6.0, front - 0.02), (sx - 4, 0.8), "front", "window")  # the high windows
 
 
 def crate(p, size, rng, name):
