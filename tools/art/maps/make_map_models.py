@@ -355,8 +355,23 @@ def render_area_pictures(index):
     for view, (eye, target) in enumerate(AREA_VIEWS):
         camera.location = to_blender(*eye)
         camera.rotation_euler = (to_blender(*target) - to_blender(*eye)).to_track_quat("-Z", "Y").to_euler()
-        scene.render.filepath = os.path.join(PICTURES, "pictures", f"area_{index + 5 * view}.png")
+        path = os.path.join(PICTURES, "pictures", f"area_{index + 5 * view}.png")
+        scene.render.filepath = path
         bpy.ops.render.render(write_still=True)
+        save_without_stamp(path)
+
+
+def save_without_stamp(path):
+    """Writes a render again as its pixels alone: the render's own file carries its date and
+    render time, which would change the bytes of every remake."""
+    rendered = bpy.data.images.load(path)
+    plain = bpy.data.images.new(os.path.basename(path) + "_plain", *rendered.size)
+    plain.pixels.foreach_set(np.array(rendered.pixels[:], dtype=np.float32))
+    plain.filepath_raw = path
+    plain.file_format = "PNG"
+    plain.save()
+    bpy.data.images.remove(rendered)
+    bpy.data.images.remove(plain)
 
 
 def write_area_sprites():
