@@ -84,6 +84,8 @@ TEST(SpriteAtlasGenerator, BadFilesAndShapesAreReportedByName) {
         {"short triangle", R"({"atlas": "A", "sprites": {"s": {"size": [4, 4], "shapes": [{"shape": "triangle", "points": [[0, 0]], "color": [1, 1, 1]}]}}})",
          true, "three points"},
         {"huge sprite", R"({"atlas": "A", "sprites": {"s": {"size": [5000, 4], "shapes": []}}})", true, "from 1 to 2048"},
+        {"escaping picture", R"({"atlas": "A", "sprites": {"s": {"size": [4, 4], "picture": "../p.png", "shapes": []}}})", true,
+         "inside the sprites folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +95,43 @@ TEST(SpriteAtlasGenerator, BadFilesAndShapesAreReportedByName) {
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
     }
+}
+
+// A rendered picture lies under the sprite's shapes; one missing or of another size is reported
+// and its sprite is still drawn from its shapes.
+TEST(SpriteAtlasGenerator, APictureLiesUnderTheShapesAndABadOneIsReported) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("vq-pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(vq::Image::Filled(8, 4, vq::Color{0, 1, 0, 1}).WritePng((folder / "green.png").string()));
+    const std::string text = R"({"atlas": "A", "sprites": {
+        "fits": {"size": [8, 4], "picture": "green.png", "shapes": [{"shape": "rect", "rect": [0, 0, 2, 4], "color": [255, 0, 0]}]},
+        "small": {"size": [16, 4], "picture": "green.png", "shapes": [{"shape": "rect", "rect": [0, 0, 2, 4], "color": [255, 0, 0]}]},
+        "gone": {"size": [8, 4], "picture": "none.png", "shapes": []}}})";
+    ui_atlas::SpriteSheet sheet;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(ui_atlas::ParseSpriteSheet(text, "p.json", sheet, problems));
+    ui_atlas::LoadSpritePictures(folder, sheet, problems);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(problems.size(), 2u);
+    auto sprite = [&](const std::string& name) {
+        for (const auto& s : sheet.sprites)
+            if (s.name == name) return ui_atlas::RasteriseSprite(s);
+        ADD_FAILURE() << name;
+        return ui_atlas::Bitmap{};
+    };
+    const ui_atlas::Bitmap fits = sprite("fits");
+    EXPECT_EQ(fits.Pixel(1, 1)[0], 255) << "the shape over the picture";
+    EXPECT_EQ(fits.Pixel(5, 1)[1], 255) << "the picture";
+    EXPECT_EQ(Alpha(fits, 5, 1), 255);
+    const ui_atlas::Bitmap small = sprite("small");
+    EXPECT_EQ(small.Pixel(1, 1)[0], 255);
+    EXPECT_EQ(Alpha(small, 5, 1), 0) << "no picture of the wrong size";
+    bool namedSize = false, namedMissing = false;
+    for (const std::string& p : problems) {
+        namedSize |= p.find("\"small\"") != std::string::npos && p.find("8 x 4") != std::string::npos;
+        namedMissing |= p.find("none.png cannot be read") != std::string::npos;
+    }
+    EXPECT_TRUE(namedSize && namedMissing) << problems[0] << " / " << problems[1];
 }
 
 TEST(SpriteAtlasGenerator, PackedSpritesNeverOverlapAndStayInThePicture) {

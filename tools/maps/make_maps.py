@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the five map scenes (assets/scenes/Map_Scene_1..5.json) from a few boxes,
-cylinders and spheres per theme. Run it after changing a theme and commit the JSON."""
+"""Writes the five map scenes (assets/scenes/Map_Scene_1..5.json) and the main menu's backdrop node. Each map is a list of pieces of
+its mood's kit: where a piece stands, its size and what it collides with. The scenes keep the
+colliders (boxes, tagged "Wall") and show the map as one lightmapped model that
+tools/art/maps/make_map_models.py builds in Blender from the same pieces. Run both after changing a
+layout (tools/art/make_all.sh does) and commit what they write."""
 import json
 import math
 import os
@@ -11,17 +14,17 @@ HALF = 20.0           # the arena is 40 x 40 m
 PLAYER_START = [0, 1, -12]   # the player stands with its body centre 1 m up
 
 
-def solid(name, pos, scale, color, mesh="box", rot=(0, 0, 0), collide=True):
-    components = [{"type": "MeshRenderer", "mesh": mesh, "color": color, "static": True}]
-    if collide:
-        components.append({"type": "BoxCollider"})
-    return {"name": name, "tag": "Wall", "position": list(pos), "rotation": list(rot),
-            "scale": list(scale), "components": components}
+def piece(name, kind, pos, size, yaw=0.0, colliders=None):
+    """One piece of the kit: `kind` drawn to fill the box `size` centred at `pos` (engine axes,
+    y up), turned by `yaw` degrees. `colliders` are (centre, size) boxes in the piece's own axes;
+    by default the piece's whole box, [] for none."""
+    if colliders is None:
+        colliders = [((0, 0, 0), size)]
+    return {"name": name, "kind": kind, "pos": list(pos), "size": list(size), "yaw": yaw, "colliders": colliders}
 
 
-def glow(name, pos, scale, color, mesh="box"):
-    return {"name": name, "position": list(pos), "scale": list(scale),
-            "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color, "unlit": True, "static": True}]}
+def on_ground(name, kind, x, z, size, yaw=0.0, colliders=None, y=0.0):
+    return piece(name, kind, (x, y + size[1] / 2, z), size, yaw, colliders)
 
 
 def light(name, pos, color, intensity, rng):
@@ -31,156 +34,230 @@ def light(name, pos, color, intensity, rng):
 
 def arena(theme):
     """Floor and the four boundary walls."""
-    f, w, h = theme["floor"], theme["wall"], theme["wall_height"]
+    h, wall = theme["wall_height"], theme["wall_kind"]
     return [
-        solid("Floor", (0, -0.5, 0), (2 * HALF, 1, 2 * HALF), f),
-        solid("Wall_N", (0, h / 2, HALF), (2 * HALF + 1, h, 1), w),
-        solid("Wall_S", (0, h / 2, -HALF), (2 * HALF + 1, h, 1), w),
-        solid("Wall_E", (HALF, h / 2, 0), (1, h, 2 * HALF + 1), w),
-        solid("Wall_W", (-HALF, h / 2, 0), (1, h, 2 * HALF + 1), w),
+        piece("Floor", theme["floor_kind"], (0, -0.5, 0), (2 * HALF, 1, 2 * HALF)),
+        piece("Wall_N", wall, (0, h / 2, HALF), (2 * HALF + 1, h, 1)),
+        piece("Wall_S", wall, (0, h / 2, -HALF), (2 * HALF + 1, h, 1), yaw=180),
+        piece("Wall_E", wall, (HALF, h / 2, 0), (2 * HALF + 1, h, 1), yaw=90),
+        piece("Wall_W", wall, (-HALF, h / 2, 0), (2 * HALF + 1, h, 1), yaw=-90),
     ]
 
 
 # Cover every map shares in shape (so spawn points stay hidden and the player can circle),
-# dressed differently per theme: two long blocks in front of the far spawns, side blocks.
+# dressed differently per mood: two long blocks in front of the far spawns, side blocks.
 COVER = [((-11, 13), (8, 2.6, 1.2)), ((11, 13), (8, 2.6, 1.2)), ((-15, -4), (1.2, 2.6, 6)),
          ((15, -4), (1.2, 2.6, 6)), ((0, 3), (3, 1.8, 3)), ((-7, -16), (5, 2.6, 1)), ((7, -16), (5, 2.6, 1))]
 SPAWNS = [(-16, 17), (16, 17), (-18, -4), (18, -4), (-12, -18.5), (12, -18.5), (0, 18)]
 
 
-def car(name, x, z, angle, body, glass):
-    return [solid(name + "_Body", (x, 0.55, z), (1.9, 1.0, 4.2), body, rot=(0, angle, 0)),
-            solid(name + "_Cabin", (x, 1.35, z), (1.7, 0.7, 2.2), glass, rot=(0, angle, 0)),
-            *[solid(f"{name}_Wheel_{i}", (x + dx * math.cos(math.radians(angle)) + dz * math.sin(math.radians(angle)), 0.35,
-                                          z - dx * math.sin(math.radians(angle)) + dz * math.cos(math.radians(angle))),
-                    (0.7, 0.3, 0.7), [0.05, 0.05, 0.05, 1], mesh="cylinder", rot=(0, angle, 90), collide=False)
-              for i, (dx, dz) in enumerate([(-0.95, 1.3), (0.95, 1.3), (-0.95, -1.3), (0.95, -1.3)])]]
+def cover(kind):
+    """The shared cover, each block drawn lengthwise along its own x."""
+    pieces = []
+    for i, ((x, z), (sx, sy, sz)) in enumerate(COVER):
+        if sz > sx:
+            pieces.append(on_ground(f"Cover_{i}", kind, x, z, (sz, sy, sx), yaw=90))
+        else:
+            pieces.append(on_ground(f"Cover_{i}", kind, x, z, (sx, sy, sz)))
+    return pieces
 
 
-def crate(name, x, z, size, color, y=0.0, angle=0):
-    return solid(name, (x, y + size / 2, z), (size, size, size), color, rot=(0, angle, 0))
+def car(name, x, z, yaw):
+    """A car drawn 1.9 x 1.55 x 4.2 m; it collides as its body and its cabin."""
+    return on_ground(name, "car", x, z, (1.9, 1.55, 4.2), yaw,
+                     colliders=[((0, -0.225, 0), (1.9, 0.9, 4.2)), ((0, 0.45, -0.2), (1.7, 0.65, 2.2))])
+
+
+def lamp(name, x, z, yaw, color, intensity):
+    """A street lamp: the post collides; its arm reaches 1.2 m along the piece's front, where the
+    light hangs under the head."""
+    arm = 1.2
+    head = (x + arm * math.sin(math.radians(yaw)), z + arm * math.cos(math.radians(yaw)))
+    return ([on_ground(name, "lamp_post", x, z, (0.25, 5.4, 0.25), yaw)],
+            [light(name + "_Light", (head[0], 4.6, head[1]), color, intensity, 13)])
 
 
 def night_street():
-    lamp_orange = [1.0, 0.62, 0.25, 1]
-    props = []
-    for i, (x, z) in enumerate([(-9, -6), (9, -6), (-9, 8), (9, 8)]):
-        props += [solid(f"Lamp_Post_{i}", (x, 2.5, z), (0.2, 5, 0.2), [0.15, 0.15, 0.17, 1], mesh="cylinder"),
-                  glow(f"Lamp_Head_{i}", (x, 5.1, z), (0.6, 0.3, 0.6), lamp_orange, mesh="sphere"),
-                  light(f"Lamp_Light_{i}", (x, 4.6, z), lamp_orange, 1.6, 14)]
-    props += car("Car_A", -4, -2, 20, [0.55, 0.12, 0.1, 1], [0.2, 0.25, 0.3, 1])
-    props += car("Car_B", 5, 7, -70, [0.2, 0.3, 0.45, 1], [0.2, 0.25, 0.3, 1])
-    props += car("Car_C", 13, -12, 90, [0.5, 0.5, 0.48, 1], [0.2, 0.25, 0.3, 1])
-    props += [solid("Bus_Stop", (-17, 1.2, 6), (1.4, 2.4, 4), [0.3, 0.35, 0.4, 1]),
-              solid("Dumpster", (17, 0.7, 9), (1.6, 1.4, 2.6), [0.15, 0.35, 0.2, 1]),
-              solid("Road_Line_1", (0, 0.01, -8), (0.3, 0.02, 3), [0.85, 0.8, 0.4, 1], collide=False),
-              solid("Road_Line_2", (0, 0.01, 9), (0.3, 0.02, 3), [0.85, 0.8, 0.4, 1], collide=False),
-              solid("Barrier_1", (-3, 0.5, 11), (3, 1, 0.5), [0.8, 0.4, 0.1, 1])]
-    return props
+    orange = [1.0, 0.6, 0.26, 1]
+    pieces, lights = [], []
+    for i, (x, z, yaw) in enumerate([(-9, -6, 90), (9, -6, -90), (-9, 8, 90), (9, 8, -90)]):
+        p, l = lamp(f"Lamp_Post_{i}", x, z, yaw, orange, 1.1)
+        pieces += p
+        lights += l
+    pieces += [car("Car_A", -4, -2, 20), car("Car_B", 5, 7, -70), car("Car_C", 13, -12, 90),
+               on_ground("Bus_Stop", "bus_stop", -17, 6, (1.4, 2.4, 4), 90),
+               on_ground("Dumpster", "dumpster", 17, 9, (1.6, 1.4, 2.6)),
+               on_ground("Barrier_1", "road_barrier", -3, 11, (3, 1, 0.5)),
+               on_ground("Hydrant", "hydrant", -7.5, -9.5, (0.35, 0.8, 0.35))]
+    return pieces, lights
 
 
 def warehouse():
-    wood, hazard = [0.55, 0.4, 0.22, 1], [0.95, 0.78, 0.1, 1]
-    props = []
+    pieces = []
     for i, (x, z, s) in enumerate([(-6, -4, 1.5), (-4.5, -4, 1.2), (-6, -2.5, 1.0), (6, 6, 1.6), (7.5, 6.2, 1.1),
                                    (-8, 8, 1.4), (3, -9, 1.3), (-13, 2, 1.5)]):
-        props.append(crate(f"Crate_{i}", x, z, s, wood, angle=(i * 17) % 40))
-    props.append(crate("Crate_Top", -6, -4, 1.0, wood, y=1.5, angle=12))
+        pieces.append(on_ground(f"Crate_{i}", "crate", x, z, (s, s, s), (i * 17) % 40))
+    pieces.append(on_ground("Crate_Top", "crate", -6, -4, (1.0, 1.0, 1.0), 12, y=1.5))
     for i, x in enumerate([-10, 10]):
-        props += [solid(f"Rack_{i}_Frame", (x, 2, 2), (1.2, 4, 7), [0.2, 0.3, 0.5, 1]),
-                  solid(f"Rack_{i}_Stripe", (x, 0.2, 5.6), (1.3, 0.4, 0.1), hazard, collide=False)]
+        pieces.append(on_ground(f"Rack_{i}", "rack", x, 2, (7, 4, 1.2), 90))
     for i, x in enumerate([-6, 0, 6]):
-        props += [solid(f"Pillar_{i}", (x, 3, 10), (0.8, 6, 0.8), [0.55, 0.55, 0.55, 1]),
-                  solid(f"Pillar_{i}_Stripe", (x, 0.6, 10), (0.85, 0.3, 0.85), hazard, collide=False)]
-    props += [solid("Forklift_Body", (12, 0.8, -9), (1.4, 1.6, 2.4), hazard),
-              solid("Forklift_Mast", (12, 1.8, -7.6), (1.2, 3.6, 0.2), [0.2, 0.2, 0.2, 1])]
-    for i, x in enumerate([-12, 0, 12]):
-        props.append(light(f"Ceiling_Light_{i}", (x, 6, 0), [1, 0.95, 0.85, 1], 1.3, 16))
-    return props
+        pieces.append(on_ground(f"Pillar_{i}", "pillar", x, 10, (0.8, 6, 0.8)))
+    pieces.append(on_ground("Forklift", "forklift", 12, -8.6, (1.4, 3.6, 3.2), 180,
+                            colliders=[((0, -1.0, 0.4), (1.4, 1.6, 2.4)), ((0, 0, -1.0), (1.2, 3.6, 0.2))]))
+    pieces.append(on_ground("Barrels", "barrels", -16, -12, (1.5, 1.0, 1.5)))
+    lights = [light(f"Ceiling_Light_{i}", (x, 5.2, z), [1, 0.93, 0.8, 1], 1.0, 14)
+              for i, (x, z) in enumerate([(-10, -8), (10, -8), (-10, 8), (10, 8)])]
+    pieces += [piece(f"Ceiling_Lamp_{i}", "ceiling_lamp", (x, 5.6, z), (1.2, 0.8, 0.6), colliders=[])
+               for i, (x, z) in enumerate([(-10, -8), (10, -8), (-10, 8), (10, 8)])]
+    return pieces, lights
 
 
 def graveyard():
-    stone, dark_stone = [0.5, 0.53, 0.5, 1], [0.35, 0.38, 0.36, 1]
-    props = []
+    pieces = []
     for row, z in enumerate([-6, -2, 2, 6]):
         for col, x in enumerate([-9, -6, -3, 3, 6, 9]):
+            yaw = (row * 7 + col * 11) % 15 - 7
             if (row + col) % 3 == 2:
-                props.append(solid(f"Cross_{row}_{col}", (x, 0.9, z), (0.25, 1.8, 0.25), dark_stone))
-                props.append(solid(f"Cross_{row}_{col}_Arm", (x, 1.3, z), (0.9, 0.22, 0.22), dark_stone, collide=False))
+                pieces.append(on_ground(f"Cross_{row}_{col}", "cross", x, z, (0.9, 1.8, 0.25), yaw,
+                                        colliders=[((0, 0, 0), (0.25, 1.8, 0.25))]))
             else:
-                props.append(solid(f"Gravestone_{row}_{col}", (x, 0.55, z), (0.9, 1.1, 0.3), stone, rot=(0, (row * 7 + col * 11) % 15 - 7, 0)))
+                pieces.append(on_ground(f"Gravestone_{row}_{col}", "gravestone", x, z, (0.9, 1.1, 0.3), yaw))
     for i, (x, z) in enumerate([(-14, 8), (13, 2), (-4, 12)]):
-        props.append(solid(f"Dead_Tree_{i}", (x, 2.5, z), (0.5, 5, 0.5), [0.25, 0.2, 0.16, 1], mesh="cylinder"))
-        props.append(solid(f"Dead_Tree_{i}_Branch", (x + 0.7, 3.8, z), (1.6, 0.2, 0.2), [0.25, 0.2, 0.16, 1], rot=(0, 0, 30), collide=False))
-    props += [solid("Crypt", (0, 1.6, 13.5), (6, 3.2, 3), dark_stone),
-              solid("Crypt_Roof", (0, 3.4, 13.5), (6.6, 0.4, 3.6), stone),
-              glow("Moon", (-30, 40, 60), (8, 8, 8), [0.85, 0.9, 0.8, 1], mesh="sphere"),
-              light("Lantern_1", (-3, 1.5, -9), [0.6, 0.9, 0.5, 1], 1.2, 10),
-              light("Lantern_2", (5, 1.5, 9), [0.6, 0.9, 0.5, 1], 1.2, 10)]
-    return props
+        pieces.append(on_ground(f"Dead_Tree_{i}", "dead_tree", x, z, (4, 6, 4), i * 70,
+                                colliders=[((0, 0, 0), (0.5, 6, 0.5))]))
+    pieces.append(on_ground("Crypt", "crypt", 0, 13.5, (6.6, 3.8, 3.6),
+                            colliders=[((0, -0.3, 0), (6, 3.2, 3)), ((0, 1.5, 0), (6.6, 0.4, 3.6))]))
+    pieces += [on_ground("Lantern_Post_1", "lantern", -3, -9, (0.3, 1.6, 0.3)),
+               on_ground("Lantern_Post_2", "lantern", 5, 9, (0.3, 1.6, 0.3))]
+    lights = [light("Lantern_1", (-3, 1.6, -9), [0.65, 0.9, 0.5, 1], 1.0, 10),
+              light("Lantern_2", (5, 1.6, 9), [0.65, 0.9, 0.5, 1], 1.0, 10)]
+    return pieces, lights
 
 
 def laboratory():
-    white, teal, glass = [0.85, 0.88, 0.9, 1], [0.1, 0.6, 0.6, 1], [0.5, 0.85, 0.9, 1]
-    props = []
+    pieces = []
     for i, (x, z) in enumerate([(-7, -5), (7, -5), (-7, 5), (7, 5)]):
-        props += [solid(f"Lab_Bench_{i}", (x, 0.5, z), (4, 1, 1.4), white),
-                  solid(f"Lab_Bench_{i}_Top", (x, 1.02, z), (4.1, 0.06, 1.5), teal, collide=False),
-                  glow(f"Flask_{i}", (x + 1, 1.25, z), (0.35, 0.4, 0.35), [0.3, 1, 0.4, 1], mesh="sphere")]
+        pieces.append(on_ground(f"Lab_Bench_{i}", "lab_bench", x, z, (4, 1.5, 1.4),
+                                colliders=[((0, -0.25, 0), (4, 1, 1.4))]))
     for i, (x, z) in enumerate([(-13, 9), (13, 9), (-13, -9)]):
-        props += [solid(f"Tank_{i}", (x, 1.5, z), (1.8, 3, 1.8), glass, mesh="cylinder"),
-                  glow(f"Tank_{i}_Core", (x, 1.4, z), (0.8, 0.8, 0.8), [0.2, 0.9, 0.7, 1], mesh="sphere")]
-    props += [solid("Server_Row", (0, 1.2, 8.5), (6, 2.4, 1), [0.25, 0.28, 0.3, 1]),
-              solid("Glass_Wall", (12, 1.5, -1), (0.2, 3, 6), [0.55, 0.8, 0.85, 1])]
-    for i, x in enumerate([-10, 0, 10]):
-        props += [glow(f"Strip_Light_{i}", (x, 5.9, 0), (0.3, 0.1, 10), [0.85, 1, 1, 1]),
-                  light(f"Strip_{i}", (x, 5.5, 0), [0.8, 1, 1, 1], 1.2, 14)]
-    return props
+        pieces.append(on_ground(f"Tank_{i}", "specimen_tank", x, z, (1.8, 3, 1.8)))
+    pieces += [on_ground("Server_Row", "server_row", 0, 8.5, (6, 2.4, 1)),
+               on_ground("Glass_Wall", "glass_wall", 12, -1, (6, 3, 0.2), 90)]
+    pieces += [piece(f"Strip_Light_{i}", "strip_light", (x, 5.9, 0), (0.4, 0.12, 10), colliders=[])
+               for i, x in enumerate([-10, 0, 10])]
+    lights = [light(f"Strip_{i}", (x, 5.3, z), [0.85, 1, 1, 1], 0.8, 12)
+              for i, (x, z) in enumerate([(-10, -3), (0, 3), (10, -3)])]
+    return pieces, lights
 
 
 def rooftop():
-    metal, tank = [0.45, 0.45, 0.5, 1], [0.5, 0.35, 0.3, 1]
-    props = []
+    pieces = []
     for i, (x, z) in enumerate([(-10, 6), (10, -8)]):
-        props += [solid(f"Water_Tank_{i}", (x, 3.5, z), (3, 3, 3), tank, mesh="cylinder"),
-                  solid(f"Water_Tank_{i}_Leg", (x, 1, z), (2.4, 2, 2.4), [0.3, 0.3, 0.3, 1])]
+        pieces.append(on_ground(f"Water_Tank_{i}", "water_tank", x, z, (3, 5.6, 3)))
     for i, (x, z) in enumerate([(-4, -6), (5, 2), (-12, -12), (13, 7)]):
-        props += [solid(f"Vent_{i}", (x, 0.6, z), (1.6, 1.2, 1.6), metal),
-                  solid(f"Vent_{i}_Pipe", (x, 1.6, z), (0.5, 1, 0.5), metal, mesh="cylinder")]
-    props += [solid("Stair_Hut", (0, 1.5, 10), (5, 3, 3.5), [0.55, 0.45, 0.5, 1]),
-              solid("Antenna", (15, 4, 15), (0.2, 8, 0.2), [0.3, 0.3, 0.3, 1], mesh="cylinder"),
-              glow("Antenna_Light", (15, 8.1, 15), (0.3, 0.3, 0.3), [1, 0.2, 0.2, 1], mesh="sphere"),
-              solid("AC_Unit", (-15, 0.8, 14), (3, 1.6, 2), metal),
-              light("Sign_Glow", (0, 3, 8), [1, 0.4, 0.8, 1], 1.4, 12),
-              light("Hut_Lamp", (-8, 2.5, -3), [1, 0.7, 0.5, 1], 1.0, 10)]
-    return props
+        pieces.append(on_ground(f"Vent_{i}", "vent", x, z, (1.6, 2.1, 1.6),
+                                colliders=[((0, -0.45, 0), (1.6, 1.2, 1.6)), ((0, 0.55, 0), (0.5, 1, 0.5))]))
+    pieces += [on_ground("Stair_Hut", "stair_hut", 0, 10, (5, 3, 3.5), 180),
+               on_ground("Antenna", "antenna", 15, 15, (1.2, 8, 1.2), colliders=[((0, 0, 0), (0.2, 8, 0.2))]),
+               on_ground("AC_Unit", "ac_unit", -15, 14, (3, 1.6, 2))]
+    lights = [light("Sign_Glow", (0, 3, 8), [1, 0.4, 0.8, 1], 1.2, 12),
+              light("Hut_Lamp", (-8, 2.5, -3), [1, 0.7, 0.5, 1], 0.8, 10)]
+    return pieces, lights
 
 
 # Sound numbers (assets/sounds/INDEX.md): each map's ambience, the music bed of play under all of them.
 PLAY_MUSIC_BED = 77
 
+# "sun": the key light's rotation, colour and strength, for the moving things; the statics take
+# their light from the lightmap, baked from the same key light, sky and lamps.
 THEMES = {
-    1: {"sound": (72, "asphalt", "concrete"), "title": "Night Street", "floor": [0.12, 0.12, 0.14, 1], "wall": [0.32, 0.26, 0.22, 1], "wall_height": 4,
-        "cover": [0.35, 0.3, 0.27, 1], "props": night_street, "sun": ([40, -30, 0], [0.55, 0.6, 0.9, 1], 0.35),
-        "sky": [0.05, 0.07, 0.14, 1], "ambientSky": [0.14, 0.16, 0.26, 1], "ambientGround": [0.08, 0.07, 0.07, 1],
-        "fog": ([0.1, 0.13, 0.24, 1], 8, 45)},
-    2: {"sound": (73, "concrete", "metal"), "title": "Warehouse", "floor": [0.42, 0.42, 0.43, 1], "wall": [0.5, 0.5, 0.52, 1], "wall_height": 6,
-        "cover": [0.38, 0.39, 0.42, 1], "props": warehouse, "sun": ([60, 20, 0], [1, 0.95, 0.85, 1], 0.6),
-        "sky": [0.25, 0.26, 0.28, 1], "ambientSky": [0.35, 0.35, 0.36, 1], "ambientGround": [0.2, 0.2, 0.2, 1],
-        "fog": ([0.3, 0.3, 0.31, 1], 15, 60)},
-    3: {"sound": (74, "dirt", "concrete"), "title": "Graveyard", "floor": [0.2, 0.27, 0.2, 1], "wall": [0.36, 0.38, 0.36, 1], "wall_height": 2.5,
-        "cover": [0.4, 0.42, 0.4, 1], "props": graveyard, "sun": ([35, 140, 0], [0.7, 0.85, 0.75, 1], 0.5),
-        "sky": [0.09, 0.13, 0.12, 1], "ambientSky": [0.2, 0.26, 0.24, 1], "ambientGround": [0.08, 0.1, 0.08, 1],
-        "fog": ([0.2, 0.27, 0.24, 1], 6, 40)},
-    4: {"sound": (75, "tile", "metal"), "title": "Laboratory", "floor": [0.78, 0.8, 0.82, 1], "wall": [0.88, 0.9, 0.92, 1], "wall_height": 6,
-        "cover": [0.2, 0.55, 0.56, 1], "props": laboratory, "sun": ([70, 0, 0], [0.9, 1, 1, 1], 0.7),
-        "sky": [0.6, 0.7, 0.72, 1], "ambientSky": [0.55, 0.62, 0.64, 1], "ambientGround": [0.35, 0.4, 0.4, 1],
-        "fog": ([0.6, 0.72, 0.74, 1], 18, 70)},
-    5: {"sound": (76, "concrete", "metal"), "title": "Rooftop", "floor": [0.3, 0.27, 0.3, 1], "wall": [0.4, 0.33, 0.38, 1], "wall_height": 1.2,
-        "cover": [0.42, 0.36, 0.42, 1], "props": rooftop, "sun": ([12, -60, 0], [1, 0.55, 0.4, 1], 0.8),
+    1: {"sound": (72, "asphalt", "concrete"), "title": "Night Street", "mood": "night_street",
+        "floor_kind": "street_floor", "wall_kind": "brick_facade", "wall_height": 4, "cover_kind": "jersey_barrier",
+        "props": night_street, "sun": ([40, -30, 0], [0.6, 0.68, 1.0, 1], 0.45),
+        "sky": [0.05, 0.08, 0.16, 1], "ambientSky": [0.26, 0.3, 0.46, 1], "ambientGround": [0.14, 0.12, 0.12, 1],
+        "fog": ([0.08, 0.11, 0.22, 1], 14, 70)},
+    2: {"sound": (73, "concrete", "metal"), "title": "Warehouse", "mood": "warehouse",
+        "floor_kind": "warehouse_floor", "wall_kind": "corrugated_wall", "wall_height": 6, "cover_kind": "crate_stack",
+        "props": warehouse, "sun": ([60, 20, 0], [1, 0.95, 0.85, 1], 0.55),
+        "sky": [0.25, 0.26, 0.28, 1], "ambientSky": [0.36, 0.36, 0.37, 1], "ambientGround": [0.2, 0.2, 0.2, 1],
+        "fog": ([0.27, 0.27, 0.28, 1], 15, 60)},
+    3: {"sound": (74, "dirt", "concrete"), "title": "Graveyard", "mood": "graveyard",
+        "floor_kind": "grass_floor", "wall_kind": "stone_wall", "wall_height": 2.5, "cover_kind": "stone_wall",
+        "props": graveyard, "sun": ([35, 140, 0], [0.72, 0.86, 0.78, 1], 0.55),
+        "sky": [0.09, 0.13, 0.12, 1], "ambientSky": [0.26, 0.32, 0.3, 1], "ambientGround": [0.1, 0.12, 0.1, 1],
+        "fog": ([0.17, 0.23, 0.21, 1], 8, 48)},
+    4: {"sound": (75, "tile", "metal"), "title": "Laboratory", "mood": "laboratory",
+        "floor_kind": "lab_floor", "wall_kind": "lab_wall", "wall_height": 6, "cover_kind": "lab_partition",
+        "props": laboratory, "sun": ([70, 0, 0], [0.9, 1, 1, 1], 0.5),
+        "sky": [0.42, 0.52, 0.54, 1], "ambientSky": [0.42, 0.48, 0.5, 1], "ambientGround": [0.25, 0.3, 0.3, 1],
+        "fog": ([0.36, 0.46, 0.48, 1], 16, 70)},
+    5: {"sound": (76, "concrete", "metal"), "title": "Rooftop", "mood": "rooftop",
+        "floor_kind": "roof_floor", "wall_kind": "parapet", "wall_height": 1.2, "cover_kind": "roof_block",
+        "props": rooftop, "sun": ([12, -60, 0], [1, 0.55, 0.4, 1], 0.8),
         "sky": [0.36, 0.2, 0.42, 1], "ambientSky": [0.4, 0.28, 0.45, 1], "ambientGround": [0.18, 0.12, 0.16, 1],
-        "fog": ([0.5, 0.3, 0.45, 1], 20, 80)},
+        "fog": ([0.3, 0.18, 0.34, 1], 25, 110)},
 }
+
+
+def layout(index):
+    """The map's kit pieces and its point lights."""
+    t = THEMES[index]
+    props, lights = t["props"]()
+    return arena(t) + cover(t["cover_kind"]) + props, lights
+
+
+MENU_SCENE = os.path.join(ASSETS, "scenes", "1_MainMenu_Scene.json")
+
+
+def menu_backdrop():
+    """The main menu's store room behind the weapon display, of the warehouse kit, with the menu
+    scene's own point lights, key light and sky for the bake."""
+    with open(MENU_SCENE) as f:
+        menu = json.load(f)
+    lights, key = [], None
+    for o in menu["objects"]:
+        for c in o.get("components", []):
+            if c["type"] == "Light" and c.get("kind") == "point":
+                lights.append({"name": o["name"], "position": o["position"], "components": [c]})
+            elif c["type"] == "Light":
+                key = (o["rotation"], c["color"], c["intensity"])
+    pieces = [piece("Floor", "store_floor", (0, -0.5, 2), (14, 1, 12)),
+              piece("Back_Wall", "corrugated_wall", (0, 2.5, 4.35), (14, 5, 0.3)),
+              piece("Wall_L", "corrugated_wall", (-6.5, 2.5, 2), (12, 5, 0.3), yaw=-90),
+              piece("Wall_R", "corrugated_wall", (6.5, 2.5, 2), (12, 5, 0.3), yaw=90),
+              on_ground("Crates_L", "crate_stack", -2.9, 2.9, (1.8, 1.8, 0.9), 12),
+              on_ground("Crate_R1", "crate", 2.7, 2.9, (1.0, 1.0, 1.0), -8),
+              on_ground("Crate_R2", "crate", 2.75, 2.9, (0.7, 0.7, 0.7), 20, y=1.0),
+              on_ground("Barrels", "barrels", 1.4, 3.3, (1.5, 1.0, 1.5)),
+              on_ground("Rack", "rack", 4.6, 3.6, (3.2, 3.0, 1.0)),
+              piece("Wall_Light_L", "wall_lamp", (-2.6, 2.55, 4.15), (1.4, 0.1, 0.08), colliders=[]),
+              piece("Wall_Light_R", "wall_lamp", (2.6, 2.55, 4.15), (1.4, 0.1, 0.08), colliders=[])]
+    # The display's pedestal is the weapon models' own (3_Player_Prefab/models/pedestal.glb), an
+    # object of the menu scene beside this room.
+    return pieces, lights, {"sun": key, "ambientSky": menu["settings"]["environment"]["ambientSky"]}
+
+
+def write_menu_backdrop():
+    """Shows the backdrop model in the menu scene, in place of what its Menu_Backdrop held."""
+    with open(MENU_SCENE) as f:
+        menu = json.load(f)
+    for o in menu["objects"]:
+        if o["name"] == "Menu_Backdrop":
+            o.pop("children", None)
+            o["components"] = [{"type": "Model", "model": "models/maps/menu_backdrop.glb", "static": True,
+                                "lightmap": "models/maps/menu_backdrop_lightmap.png"}]
+    with open(MENU_SCENE, "w") as out:
+        json.dump(menu, out, indent=1)
+        out.write("\n")
+    print("wrote", os.path.relpath(MENU_SCENE, ROOT))
+
+
+def map_model(index):
+    return f"models/maps/map_{index}.glb"
+
+
+def map_lightmap(index):
+    return f"models/maps/map_{index}_lightmap.png"
 
 
 def exists(resource):
@@ -222,13 +299,34 @@ def canvas():
             "children": children}
 
 
+def round3(values):
+    return [round(v, 3) + 0.0 for v in values]
+
+
+def collider_objects(p):
+    """A piece's colliders, tagged "Wall" so shots leave marks: one box object each."""
+    objects = []
+    for k, (centre, size) in enumerate(p["colliders"]):
+        yaw = math.radians(p["yaw"])
+        cx, cy, cz = centre
+        pos = (p["pos"][0] + cx * math.cos(yaw) + cz * math.sin(yaw), p["pos"][1] + cy,
+               p["pos"][2] - cx * math.sin(yaw) + cz * math.cos(yaw))
+        name = p["name"] if len(p["colliders"]) == 1 else f"{p['name']}_{k}"
+        objects.append({"name": name, "tag": "Wall", "position": round3(pos), "rotation": [0, p["yaw"], 0],
+                        "scale": list(size), "components": [{"type": "BoxCollider"}]})
+    return objects
+
+
 def scene(index):
     t = THEMES[index]
+    pieces, lights = layout(index)
     objects = [{"name": "Key_Light", "rotation": t["sun"][0],
                 "components": [{"type": "Light", "kind": "directional", "color": t["sun"][1], "intensity": t["sun"][2]}]}]
-    objects += arena(t)
-    objects += [solid(f"Cover_{i}", (x, s[1] / 2, z), s, t["cover"]) for i, ((x, z), s) in enumerate(COVER)]
-    objects += t["props"]()
+    # What is drawn: the whole map, one static model lit by its baked lightmap.
+    objects.append({"name": "Map_Model", "components": [
+        {"type": "Model", "model": map_model(index), "static": True, "lightmap": map_lightmap(index)}]})
+    objects.append({"name": "Map_Colliders", "children": [o for p in pieces for o in collider_objects(p)]})
+    objects += lights
     spawns = [{"name": f"Respawn_Point_{i + 1}", "position": [x, 0, z], "rotation": [0, math.degrees(math.atan2(-x, -z)), 0]}
               for i, (x, z) in enumerate(SPAWNS)]
     objects.append({"name": "Respawn_Points", "children": spawns})
@@ -254,6 +352,7 @@ def main():
             json.dump(scene(index), out, indent=1)
             out.write("\n")
         print("wrote", os.path.relpath(path, ROOT))
+    write_menu_backdrop()
 
 
 if __name__ == "__main__":

@@ -132,6 +132,12 @@ bool ShapeContains(const Shape& s, float px, float py) {
 
 Bitmap RasteriseSprite(const SpriteDef& sprite) {
     std::vector<Rgba> pixels(static_cast<std::size_t>(sprite.width) * sprite.height);
+    if (sprite.pictureRgba.size() == pixels.size() * 4) {
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const std::uint8_t* p = &sprite.pictureRgba[i * 4];
+            pixels[i] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+        }
+    }
     for (const Shape& shape : sprite.shapes) {
         const Box box = Bounds(shape);
         const int x0 = std::max(0, static_cast<int>(std::floor(box.x0)));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/json/Json.h"
+#include "platform/render/Image.h"
 
 namespace ui_atlas {
 namespace {
@@ -137,6 +138,11 @@ bool ParseSpriteSheet(std::string_view text, std::string_view fileName, SpriteSh
         sprite.name = name;
         sprite.width = static_cast<int>(size[0].AsInt());
         sprite.height = static_cast<int>(size[1].AsInt());
+        sprite.picture = value.Get("picture", "");
+        if (sprite.picture.find("..") != std::string::npos || (!sprite.picture.empty() && sprite.picture.front() == '/')) {
+            problems.push_back(where + ": sprite \"" + name + "\": \"picture\" must be a path inside the sprites folder");
+            sprite.picture.clear();
+        }
         const vq::Json& shapes = value["shapes"];
         if (!shapes.IsArray()) {
             problems.push_back(where + ": sprite \"" + name + "\" has no \"shapes\" list");
@@ -153,6 +159,23 @@ bool ParseSpriteSheet(std::string_view text, std::string_view fileName, SpriteSh
         sheet.sprites.push_back(std::move(sprite));
     }
     return true;
+}
+
+void LoadSpritePictures(const std::filesystem::path& folder, SpriteSheet& sheet, std::vector<std::string>& problems) {
+    for (SpriteDef& sprite : sheet.sprites) {
+        if (sprite.picture.empty()) continue;
+        const std::string where = "sprite \"" + sprite.name + "\": picture " + sprite.picture;
+        std::optional<vq::Image> image = vq::Image::LoadFile((folder / sprite.picture).string());
+        if (!image) {
+            problems.push_back(where + " cannot be read");
+        } else if (image->width != sprite.width || image->height != sprite.height) {
+            problems.push_back(where + " is " + std::to_string(image->width) + " x " + std::to_string(image->height) +
+                               ", not the sprite's " + std::to_string(sprite.width) + " x " +
+                               std::to_string(sprite.height));
+        } else {
+            sprite.pictureRgba = std::move(image->rgba);
+        }
+    }
 }
 
 }  // namespace ui_atlas

@@ -4,6 +4,10 @@
 // Each shape: "shape" (rect, roundrect, circle, ring, triangle, line, polygon), "rect" [x, y, w, h],
 // "radius", "points" [[x, y], ...], "width", "color" [r, g, b, a] in 0..255 and, optionally,
 // "gradient" [r, g, b, a]: the colour at the shape's bottom edge, blended from "color" at its top.
+// A sprite may name a "picture": a PNG of its size beside the sprite files (a rendered area
+// picture), drawn under its shapes.
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +38,8 @@ struct SpriteDef {
     std::string name;
     int width = 0, height = 0;
     std::vector<Shape> shapes;
+    std::string picture;                    // its path from the sprite files' folder, or empty
+    std::vector<std::uint8_t> pictureRgba;  // its pixels once loaded, rows from the top
 };
 
 struct SpriteSheet {
@@ -45,5 +51,9 @@ struct SpriteSheet {
 /// Every problem is appended to `problems`, naming `fileName`.
 bool ParseSpriteSheet(std::string_view text, std::string_view fileName, SpriteSheet& sheet,
                       std::vector<std::string>& problems);
+
+/// Reads the pictures the sheet's sprites name from `folder`. A missing or damaged picture, or one
+/// not of its sprite's size, is reported and that sprite is drawn without it.
+void LoadSpritePictures(const std::filesystem::path& folder, SpriteSheet& sheet, std::vector<std::string>& problems);
 
 }  // namespace ui_atlas

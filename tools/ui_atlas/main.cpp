@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (!ui_atlas::ParseSpriteSheet(*text, path.filename().string(), sheet, problems)) continue;
+        ui_atlas::LoadSpritePictures(argv[1], sheet, problems);
         ui_atlas::SpriteSheet& atlas = atlases[sheet.atlas];
         atlas.atlas = sheet.atlas;
         for (auto& sprite : sheet.sprites) {
