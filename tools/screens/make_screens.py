@@ -49,10 +49,11 @@ def fill(size):
 
 
 def button(name, pos, size, color, text_index, anchor=(0.5, 0.5), text_color=WHITE, font=30):
+    """A rounded button; its label keeps 10 units clear of the sides (a long one is drawn smaller)."""
     return {"name": name, "components": [
         rect(anchor, anchor, size, pos), {"type": "UiImage", "color": color, "cornerRadius": 16, "raycastTarget": True},
         {"type": "Button_Script", "Panel_Transform": "GamePlay_UI", "Sound_Index": 1, "Button_Down_Ani_Use": True}],
-        "children": [label(name + "_Text", fill((0, 0)), font, text_color, text_index)]}
+        "children": [label(name + "_Text", fill((-20, 0)), font, text_color, text_index)]}
 
 
 def status():
@@ -66,8 +67,8 @@ def status():
         box("Zombie_Count_UI", rect((0.5, 1), (0.5, 1), (300, 64), (0, -52)), PANEL, children=[
             label("Zombie_Count_Caption", rect((0, 0.5), (0, 0.5), (180, 40), (100, 0)), 22, WHITE, 20142),
             label("Zombie_Count_Text", rect((1, 0.5), (1, 0.5), (100, 40), (-58, 0)), 30, GREEN, text="x 0")]),
-        box("Option_Button_Holder", rect((1, 1), (1, 1), (0, 0), (-70, -52)), [0, 0, 0, 0], children=[
-            button("Option_Button", (0, 0), (96, 56), PANEL, 20015, font=20)]),
+        box("Option_Button_Holder", rect((1, 1), (1, 1), (0, 0), (-84, -52)), [0, 0, 0, 0], children=[
+            button("Option_Button", (0, 0), (128, 56), PANEL, 20015, font=20)]),
     ]
 
 
@@ -102,8 +103,8 @@ def result_figures():
     for k, (name, caption) in enumerate(RESULT_FIGURES):
         x = (k - (len(RESULT_FIGURES) - 1) / 2) * width
         columns.append(box(name + "_Figure", rect((0.5, 0.5), (0.5, 0.5), (width - 8, 84), (x, 0)), [1, 1, 1, 0.06], radius=12, children=[
-            label(name + "_Caption", rect((0.5, 1), (0.5, 1), (width - 14, 30), (0, -20)), 16, [0.78, 0.8, 0.82, 1], caption),
-            label(name + "_Text", rect((0.5, 0), (0.5, 0), (width - 14, 40), (0, 26)), 28, WHITE, text="0")]))
+            label(name + "_Caption", rect((0.5, 1), (0.5, 1), (width - 24, 30), (0, -20)), 16, [0.78, 0.8, 0.82, 1], caption),
+            label(name + "_Text", rect((0.5, 0), (0.5, 0), (width - 24, 40), (0, 26)), 28, WHITE, text="0")]))
     figures = {"type": "STAGE_RESULT_FIGURES_Script"}
     for name, _ in RESULT_FIGURES:
         figures[name + "_Text"] = f"{RESULT_FIGURES_PATH}/{name}_Figure/{name}_Text"
@@ -176,8 +177,8 @@ def weapon_row(n):
                                                   {"type": "UiImage", "atlas": WEAPON_ATLAS, "sprite": "weapon_" + WEAPONS[n - 1][1],
                                                    "color": WHITE, "raycastTarget": False}]},
             label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (150, 40), (157, 0)), 20, WHITE, text=WEAPONS[n - 1][0], align="MiddleLeft"),
-            box("Lock_Img", rect((1, 0.5), (1, 0.5), (70, 26), (-40, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
-                children=[label("Lock_Text", fill((0, 0)), 15, WHITE, 20033)])]}
+            box("Lock_Img", rect((1, 0.5), (1, 0.5), (78, 26), (-44, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
+                children=[label("Lock_Text", fill((-12, 0)), 15, WHITE, 20033)])]}
 
 
 def weapon_change():
