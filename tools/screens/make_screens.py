@@ -9,6 +9,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "1_GamePlay_Prefab", "GamePlay_UI.json")
 
 PANEL = [0, 0, 0, 0.7]
+DIM = 0.9                    # what a dialog leaves of the screen behind it: 10 %, as every dialog of the game
+CARD = [0.06, 0.07, 0.08, 1]  # a dialog's window: opaque, nothing reads through
 GREEN = [0.45, 0.85, 0.2, 1]
 AMBER = [1.0, 0.72, 0.2, 1]
 GOLD = [1.0, 0.84, 0.25, 1]
@@ -112,8 +114,8 @@ def result_figures():
 
 
 def result():
-    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.8], radius=0, active=False, children=[
-        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.96], radius=24, children=[
+    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, DIM], radius=0, active=False, children=[
+        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), CARD, radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
             label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (122, -110)), 32, WHITE, text="1", align="MiddleLeft"),
@@ -132,8 +134,8 @@ def result():
 
 
 def game_over():
-    return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, 0.6], radius=0, active=False, children=[
-        box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+    return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, DIM], radius=0, active=False, children=[
+        box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), CARD, radius=24, children=[
             label("GameOver_Title", rect((0.5, 1), (0.5, 1), (520, 90), (0, -70)), 64, RED, 20134),
             label("GameOver_Subtitle", rect((0.5, 1), (0.5, 1), (520, 40), (0, -140)), 24, WHITE, 21097),
             button("GO_MainMenu_Button", (-120, 70), (200, 70), GREY, 20110, anchor=(0.5, 0), font=26),
@@ -183,8 +185,8 @@ def weapon_row(n):
 
 def weapon_change():
     rows = [weapon_row(n) for n in range(1, WEAPON_ROWS + 1)]
-    return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
-        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (1000, 640)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+    return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, DIM], radius=0, active=False, children=[
+        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (1000, 640)), CARD, radius=24, children=[
             label("Weapon_Change_Title", rect((0.5, 1), (0.5, 1), (600, 60), (0, -45)), 40, GREEN, 20141),
             label("Weapon_Change_Hint", rect((0.5, 1), (0.5, 1), (600, 36), (0, -92)), 22, WHITE, 21095),
             *rows,
