@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Takes 1280 x 720 screenshots of the menus and a stage in a window under Xvfb, one profile
-per language: home, shop, lucky draw, free gold, stage select, a stage with its pause dialog,
-and a stage's result (the bot plays stage 1 to the end).
+per language: home, shop, lucky draw, free gold, stage select, a stage, the stage's pause dialog,
+and stage 1's result (played by a scripted turn-and-fire; a frame too slow may end it in the
+game-over panel instead: look, and take it again).
 
     tools/screens/shoot_screens.py build/vantorquill OUT_DIR [en de kr th ...]
 
@@ -34,9 +35,22 @@ SCREENS = {
     "lucky_draw": (MENU, click(300, 975, 508), 420, None),
     "free_gold": (MENU, click(300, 305, 508), 420, None),
     "stage_select": (MENU, click(300, 640, 378), 420, None),
+    "stage": (["--scene", "Map_Scene_1", "--stage", "1"], [], 300, None),
     "pause": (["--scene", "Map_Scene_1", "--stage", "1"], [f"300 press Escape"], 420, None),
-    "result": (["--scene", "Map_Scene_1", "--stage", "1", "--autoplay", "--seed", "3"], [], None, 31.8),
+    "result": (["--scene", "Map_Scene_1", "--stage", "1"], None, 2600, None),
 }
+
+
+def turning_to_fight(frames):
+    """Stage 1 played from where the player stands: the view turns slowly, automatic fire shoots
+    each zombie that crosses the crosshair, and a health kit is taken now and then."""
+    lines = ["100 mouse left down", "102 mouse left up"]
+    for frame in range(110, frames):
+        if frame % 2 == 0:
+            lines.append(f"{frame} move 640 360 4 0")
+        if frame % 150 == 1 and frame > 300:
+            lines.append(f"{frame} press H")
+    return lines
 
 
 def profile_for(program, language, folder):
@@ -46,7 +60,7 @@ def profile_for(program, language, folder):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     db = sqlite3.connect(os.path.join(folder, "prefs.db"))
     for key, value in [("Tutorial_Check_1", "True"), ("Agreement_Complete_Check", "True"), ("GDPR_Complete_Check", "True"),
-                       ("User_Coin", 48000), ("User_Gold", 320)]:
+                       ("User_Coin", 48000), ("User_Gold", 320), ("User_HP_Plus", 30)]:
         db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)", (key, value))
     db.commit()
     db.close()
@@ -55,6 +69,8 @@ def profile_for(program, language, folder):
 
 def shoot(program, out, language, screen):
     options, lines, frames, seconds = SCREENS[screen]
+    if lines is None:
+        lines = turning_to_fight(frames)
     work = tempfile.mkdtemp(prefix=f"vq-shot-{language}-{screen}-")
     try:
         folder = os.path.join(work, "profile")
