@@ -63,6 +63,7 @@ public:
 
 private:
     void Volumes_To_Sound_Manager() const;
+    void Language_To_Fonts() const;
     /// A cleared stage whose next stage is still locked (a save cut short) opens that stage.
     void Stage_Unlock_Repair();
 };

@@ -1,6 +1,7 @@
 // A map opened straight from the command line (--scene Map_Scene_N) speaks the player's
 // language as a map reached from the menu does: the stage screens' fixed labels are filled once
-// the saved options are known, on a first run from the system's language, later from the save.
+// the saved options are known, on a first run from the system's language, later from the save;
+// Han characters take that language's shapes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/Link_Script.h"
 #include "data/SAVE_Script.h"
 #include "platform/core/Settings.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
@@ -30,9 +32,11 @@ TEST_F(MapLanguage, TheStageScreensOfAMapOpenedDirectlyUseThePlayersLanguage) {
         const char* system_language;
         int saved_language;  // -1: a first run, nothing saved
         const char* health, *zombies_left, *options;
+        vq::CjkLanguage han_shapes;
     } cases[] = {
-        {"first run on a German system", "de_DE", -1, "Leben", "Übrige Zombies", "Optionen"},
-        {"Russian saved, English system", "en_US", 11, "Здоровье", "Осталось зомби", "Настройки"},
+        {"first run on a German system", "de_DE", -1, "Leben", "Übrige Zombies", "Optionen", vq::CjkLanguage::Korean},
+        {"Russian saved, English system", "en_US", 11, "Здоровье", "Осталось зомби", "Настройки", vq::CjkLanguage::Korean},
+        {"Japanese saved", "en_US", 2, "体力", "残りゾンビ", "オプション", vq::CjkLanguage::Japanese},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +53,9 @@ TEST_F(MapLanguage, TheStageScreensOfAMapOpenedDirectlyUseThePlayersLanguage) {
         EXPECT_EQ(Label("Canvas/GamePlay_UI/HP_UI/HP_Caption"), c.health);
         EXPECT_EQ(Label("Canvas/GamePlay_UI/Zombie_Count_UI/Zombie_Count_Caption"), c.zombies_left);
         EXPECT_EQ(Label("Canvas/GamePlay_UI/Option_Button_Holder/Option_Button/Option_Button_Text"), c.options);
+        EXPECT_EQ(vq::FontLibrary::Shared().GetCjkLanguage(), c.han_shapes) << "Han characters drawn in the language's shapes";
     }
+    vq::FontLibrary::Shared().SetCjkLanguage(vq::CjkLanguage::Korean);
 }
 
 }  // namespace
