@@ -151,7 +151,7 @@ void Link_Script::Awake() {
                   device_names[static_cast<int>(DEFINE_Script::Define_DEVICE)]);
     std::string package = vq::settings::Get("store.package_id");
     Google_Review_URL = "market://details?id=" + package;
-    Google_VersionCheck_URL = "https://" + vq::settings::Get("store.web_host") + "/store/apps/details?id=" + package;
+    Google_VersionCheck_URL = vq::os::StoreWebPage(Google_Review_URL);
     ALLDATA::Stage_Data_Init();
     ALLDATA::Make_Text_Data_Init();
     vq::log::Info("Link_Script: " + std::to_string(ALLDATA::STAGE_DATA.size()) + " stages and the text tables loaded");

@@ -12,6 +12,7 @@
 #include "data/SAVE_Script.h"
 #include "platform/core/Log.h"
 #include "platform/os/AppInfo.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/scene/SingleComponent.h"
 #include "services/platform/VKL_PLUGIN_Script.h"
 
@@ -119,6 +120,7 @@ void USER_SAVE_DATA_Script::Option_Data_Load() {
         SAVE_Script::LoadData("Push_Event_First_Check", Push_Event_First_Check);
         SAVE_Script::LoadData("User_ID", User_ID);
         Volumes_To_Sound_Manager();
+        Language_To_Fonts();
         return;
     }
     SAVE_Script::SaveData("Option_Check", true);
@@ -157,12 +159,25 @@ void USER_SAVE_DATA_Script::Option_Data_Save() {
     SAVE_Script::SaveData("User_ID", User_ID);
     SAVE_Script::SaveData_Record();
     Volumes_To_Sound_Manager();
+    Language_To_Fonts();
 }
 
 void USER_SAVE_DATA_Script::Volumes_To_Sound_Manager() const {
     SoundManager& sound = SoundManager::i();
     sound.Sound_EFF_Volume_Init(Option_EFF_Sound);
     sound.Sound_BGM_Volume_Init(Option_BGM_Sound);
+}
+
+void USER_SAVE_DATA_Script::Language_To_Fonts() const {
+    // Han characters take the shapes of the language they are read in.
+    vq::CjkLanguage shapes = vq::CjkLanguage::Korean;
+    switch (static_cast<LANGUAGE_KIND>(Option_Language_Index)) {
+        case LANGUAGE_KIND::jp: shapes = vq::CjkLanguage::Japanese; break;
+        case LANGUAGE_KIND::zhhans: shapes = vq::CjkLanguage::SimplifiedChinese; break;
+        case LANGUAGE_KIND::zhhant: shapes = vq::CjkLanguage::TraditionalChinese; break;
+        default: break;
+    }
+    vq::FontLibrary::Shared().SetCjkLanguage(shapes);
 }
 
 int USER_SAVE_DATA_Script::Stage_Clear_Check(int Stage_Index) { return SAVE_Script::LoadData_Get_Int(Stage_Key(Stage_Index)); }

@@ -20,6 +20,8 @@ public:
 
     void Player_Data_Load();
     void Player_Data_Save();
+    /// The player's data into the store, without a flush: for a step that saves more with it.
+    void Player_Data_Write() const;
     void Option_Data_Load();
     void Option_Data_Save();
 
@@ -61,7 +63,7 @@ public:
 
 private:
     void Volumes_To_Sound_Manager() const;
-    void Player_Data_Write() const;
+    void Language_To_Fonts() const;
     /// A cleared stage whose next stage is still locked (a save cut short) opens that stage.
     void Stage_Unlock_Repair();
 };

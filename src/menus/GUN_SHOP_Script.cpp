@@ -2,6 +2,7 @@
 
 #include "app/Link_Script.h"
 #include "data/ALLDATA.h"
+#include "data/SAVE_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "menus/MAINMENU_Script.h"
 #include "menus/MENU_SERVICE_Link.h"
@@ -158,9 +159,11 @@ void GUN_SHOP_Script::Weapon_Buy(Currency currency) {
     }
     balance -= price;
     user.Now_Weapon_Index = key;
-    user.Player_Data_Save();
     weapon.Weapon_Unlock_State = static_cast<int>(WEAPON_LOCK_STATE::BUY_SUCCESS);
-    weapon.Weapon_Data_Save();
+    // One flush: the price paid and the weapon bought reach the file together or not at all.
+    user.Player_Data_Write();
+    weapon.Weapon_Data_Write();
+    SAVE_Script::SaveData_Record();
     Weapon_Info_UI_Init();
     std::string name;
     if (const WEAPON_Script* listed = MainMenu_Script->Player_Script->WEAPON_OJ_Script(Now_List_Index)) name = listed->Weapon_Name;

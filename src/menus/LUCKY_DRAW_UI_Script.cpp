@@ -4,6 +4,7 @@
 #include "app/DEFINE_Script.h"
 #include "app/Link_Script.h"
 #include "data/ALLDATA.h"
+#include "data/SAVE_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
 #include "menus/LUCKY_DRAW_LIST_Script.h"
 #include "menus/LUCKY_DRAW_TIME_Script.h"
@@ -180,14 +181,16 @@ void LUCKY_DRAW_UI_Script::Weapon_Prize_Pay(int Weapon_Index, int Owned_Coin_Val
         MENU_UI::Set_Text(Get_Num_Text, "x" + MENU_UI::Comma(Owned_Coin_Value));
         return;
     }
+    user.Now_Weapon_Index = Weapon_Index;
+    user.Player_Data_Write();
     if (WEAPON_Script* weapon = Weapon_Of(MainMenu_Script, Weapon_Index)) {
         weapon->Weapon_Unlock_State = static_cast<int>(WEAPON_LOCK_STATE::BUY_SUCCESS);
-        weapon->Weapon_Data_Save();
+        weapon->Weapon_Data_Write();
     } else {
         vq::log::Error("LUCKY_DRAW_UI_Script: the menu's player carries no weapon " + std::to_string(Weapon_Index));
     }
-    user.Now_Weapon_Index = Weapon_Index;
-    user.Player_Data_Save();
+    // One flush: the weapon won and its choice as the weapon in hand reach the file together.
+    SAVE_Script::SaveData_Record();
     MENU_UI::Show(Weapon_Icon, true);
     MENU_UI::Set_Text(Get_Num_Text, Weapon_Name);
     Weapon_Button_UI_Init();

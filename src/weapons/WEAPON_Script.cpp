@@ -136,9 +136,13 @@ void WEAPON_Script::Weapon_Data_Load() {
 }
 
 void WEAPON_Script::Weapon_Data_Save() {
+    Weapon_Data_Write();
+    SAVE_Script::SaveData_Record();
+}
+
+void WEAPON_Script::Weapon_Data_Write() const {
     SAVE_Script::SaveData(Unlock_State_Key(Weapon_Index), Weapon_Unlock_State);
     SAVE_Script::SaveData(Level_Key(Weapon_Index), Weapon_Level);
-    SAVE_Script::SaveData_Record();
 }
 
 void WEAPON_Script::Weapon_Data_Reset() {

@@ -53,6 +53,8 @@ public:
     // Saved state.
     void Weapon_Data_Load();
     void Weapon_Data_Save();
+    /// The saved state into the store, without a flush: for a step that saves more with it.
+    void Weapon_Data_Write() const;
     void Weapon_Data_Reset();
     static std::string Data_Check_Key(int Weapon_Index);
     static std::string Unlock_State_Key(int Weapon_Index);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/CHEAT_Script.h"
@@ -10,6 +11,8 @@
 #include "menus/MAINMENU_UI_Script.h"
 #include "menus/MenuFixture.h"
 #include "menus/NETWORK_ERROR_Script.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/WEAPON_Script.h"
@@ -137,7 +140,9 @@ TEST_F(LuckyDraw, ALuckyWeaponIsWonOnceThenPaysCoins) {
         User().User_Gold = 10;
         const int coins = User().User_Coin;
         Release(draw, "Gold_Draw_Button");
+        const std::uint64_t flushes = vq::prefs::Store().Flushes();
         Spin_To_Result(draw);
+        EXPECT_EQ(vq::prefs::Store().Flushes(), flushes + 1) << "the weapon won reaches the file in one step";
         EXPECT_EQ(Weapon(c.weapon).Weapon_Unlock_State, 1);
         EXPECT_EQ(User().Now_Weapon_Index, c.weapon);
         EXPECT_TRUE(Shown(weapon_icon));

@@ -1,6 +1,7 @@
-// Every translated label of the menu panels and the stage's result panel fits its box in all
-// fifteen languages, laid out on a 1280 x 720 screen: one line within its width, a wrapped text
-// within its height.
+// Every translated label of the menu panels, the common dialogs and the stage screens reads in
+// all fifteen languages, laid out on a 1280 x 720 screen: a label too big for its box is drawn
+// smaller (FontLibrary::FitSize), but never below three quarters of its size, and a button's
+// label keeps clear of the button's edges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,12 +17,16 @@
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiText.h"
 
 namespace {
 
 constexpr const char* Languages[] = {"en", "kr", "jp", "zhhans", "zhhant", "pt", "es", "id", "fr", "de", "it", "ru", "th", "tr", "vi"};
+constexpr float Smallest_Share = 0.75f;  // of a label's size, once fitted to its box
+constexpr float Button_Margin = 6;       // pixels between a button's label and its edges
 
 vq::CjkLanguage Cjk_Of(int language) {
     switch (static_cast<LANGUAGE_KIND>(language)) {
@@ -30,6 +35,25 @@ vq::CjkLanguage Cjk_Of(int language) {
         case LANGUAGE_KIND::zhhant: return vq::CjkLanguage::TraditionalChinese;
         default: return vq::CjkLanguage::Korean;
     }
+}
+
+/// What a label is drawn on: the nearest button, card or badge holding it (itself included).
+const vq::GameObject* Backing_Of(const vq::GameObject& label) {
+    for (const vq::Transform* t = &label.transform(); t; t = t->parent()) {
+        const vq::GameObject& object = t->gameObject();
+        const vq::UiImage* image = object.GetComponent<vq::UiImage>();
+        if (image && image->color().a > 0) return &object;
+        for (const auto& component : object.components())
+            if (dynamic_cast<const vq::PointerHandler*>(component.get())) return &object;
+    }
+    return nullptr;
+}
+
+/// Where a line of `width` pixels sits across its box, as the label aligns it.
+std::pair<float, float> Line_Span(const vq::ScreenRect& box, float width, vq::TextAnchor alignment) {
+    const int column = static_cast<int>(alignment) % 3;
+    const float left = column == 0 ? box.x : column == 1 ? box.x + (box.width - width) / 2 : box.x + box.width - width;
+    return {left, left + width};
 }
 
 class PanelTextFit : public AppFixture {
@@ -42,38 +66,36 @@ protected:
     }
 };
 
-TEST_F(PanelTextFit, EveryLabelFitsItsBoxInEveryLanguage) {
-    struct Panel {
-        const char* path;
-        const char* part;  // the object whose labels are checked; none: the whole template
-    };
-    const Panel templates[] = {
-        {"0_MainMenu_Prefab/MAINMENU_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/WEAPON_SHOP_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/STAGE_SELECT_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/LUCKY_DRAW_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/AD_FREE_GOLD_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/OPTION_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/FIREBASE_GIFT_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/REVIEW_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/UPDATE_UI_Panel", nullptr},
-        {"0_MainMenu_Prefab/UPDATE_REWORD_UI_Panel", nullptr},
-        {"1_GamePlay_Prefab/GamePlay_UI", "Stage_Result_Panel"},
+TEST_F(PanelTextFit, EveryLabelReadsInItsBoxInEveryLanguage) {
+    const char* const templates[] = {
+        "0_MainMenu_Prefab/MAINMENU_UI_Panel",
+        "0_MainMenu_Prefab/WEAPON_SHOP_UI_Panel",
+        "0_MainMenu_Prefab/STAGE_SELECT_UI_Panel",
+        "0_MainMenu_Prefab/LUCKY_DRAW_UI_Panel",
+        "0_MainMenu_Prefab/AD_FREE_GOLD_UI_Panel",
+        "0_MainMenu_Prefab/OPTION_UI_Panel",
+        "0_MainMenu_Prefab/FIREBASE_GIFT_UI_Panel",
+        "0_MainMenu_Prefab/REVIEW_UI_Panel",
+        "0_MainMenu_Prefab/UPDATE_UI_Panel",
+        "0_MainMenu_Prefab/UPDATE_REWORD_UI_Panel",
+        "90_Common_Prefab/APP_QUIT_UI_Panel",
+        "90_Common_Prefab/NETWORK_ERROR_UI_Panel",
+        "1_GamePlay_Prefab/GamePlay_UI",
+        "8_Tutorial_Prefab/TUTORIAL_UI_GAMEPLAY_Panel",
+        "113_Test_Prefab/TEST_AD_UI_Panel",
     };
     vq::FontLibrary& fonts = vq::FontLibrary::Shared();
     const vq::CjkLanguage shipped = fonts.GetCjkLanguage();
-    for (const Panel& template_ : templates) {
-        SCOPED_TRACE(template_.path);
+    for (const char* path : templates) {
+        SCOPED_TRACE(path);
         vq::World& world = vq::World::Main();
         vq::GameObject* canvas = world.CreateObject("Canvas");
         canvas->AddComponent<vq::Canvas>();
-        vq::GameObject* panel = vq::Templates::Instantiate(template_.path, &canvas->transform());
+        vq::GameObject* panel = vq::Templates::Instantiate(path, &canvas->transform());
         ASSERT_NE(panel, nullptr);
         Frames(60);  // opening animations end
-        const vq::Transform* part = template_.part ? panel->transform().Find(template_.part) : &panel->transform();
-        ASSERT_NE(part, nullptr);
         std::vector<const LANGUAGE_Script*> labels;
-        std::vector<const vq::GameObject*> pending{&part->gameObject()};
+        std::vector<const vq::GameObject*> pending{panel};
         while (!pending.empty()) {
             const vq::GameObject* object = pending.back();
             pending.pop_back();
@@ -93,10 +115,16 @@ TEST_F(PanelTextFit, EveryLabelFitsItsBoxInEveryLanguage) {
                 style.size = text->fontSize();
                 style.wrap = text->wrap();
                 const vq::ScreenRect rect = box->screenRect();
-                const vq::Vec2 size = fonts.Measure(words, style, text->wrap() ? rect.width : 0);
+                const float fitted = fonts.FitSize(words, style, {rect.width, rect.height});
                 const std::string where = std::string(Languages[language]) + " " + label->gameObject().name() + " \"" + words + "\"";
-                if (text->wrap()) EXPECT_LE(size.y, rect.height + 2) << where << " needs " << size.y << " of " << rect.height;
-                else EXPECT_LE(size.x, rect.width + 2) << where << " needs " << size.x << " of " << rect.width;
+                EXPECT_GE(fitted, style.size * Smallest_Share) << where << " shrinks from " << style.size << " to " << fitted;
+                const vq::GameObject* button = Backing_Of(label->gameObject());
+                if (!button || text->wrap()) continue;
+                style.size = fitted;
+                const auto [left, right] = Line_Span(rect, fonts.Measure(words, style).x, text->alignment());
+                const vq::ScreenRect edges = button->GetComponent<vq::UiRect>()->screenRect();
+                EXPECT_GE(left, edges.x + Button_Margin) << where << " touches the left edge of " << button->name();
+                EXPECT_LE(right, edges.x + edges.width - Button_Margin) << where << " touches the right edge of " << button->name();
             }
         }
         world.Destroy(canvas);

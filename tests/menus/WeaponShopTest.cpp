@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "data/ALLDATA.h"
@@ -10,6 +11,8 @@
 #include "menus/MAINMENU_UI_Script.h"
 #include "menus/MenuFixture.h"
 #include "menus/WEAPON_STATS_UI_Script.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
@@ -103,7 +106,9 @@ TEST_F(WeaponShop, TheExactBalanceBuysAndEquipsTheWeapon) {
         ASSERT_TRUE(Shown(shop.Buy_Confirm_Panel_OJ)) << "the purchase asks first";
         EXPECT_EQ(shop.Buy_Confirm_Text->text(), c.coins ? "Buy Desert Eagle for 3,000 coins?" : "Buy Desert Eagle for 30 gold?");
         EXPECT_EQ(User().User_Coin + User().User_Gold, c.coins ? 3000 : 30) << "nothing is spent before the answer";
+        const std::uint64_t flushes = vq::prefs::Store().Flushes();
         Release(shop, "Buy_Confirm_Yes_Button");
+        EXPECT_EQ(vq::prefs::Store().Flushes(), flushes + 1) << "the price and the weapon reach the file in one step";
         EXPECT_FALSE(Shown(shop.Buy_Confirm_Panel_OJ));
         EXPECT_EQ(User().User_Coin, 0);
         EXPECT_EQ(User().User_Gold, 0);

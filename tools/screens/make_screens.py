@@ -11,6 +11,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "1_GamePlay_Prefab", "GamePlay_UI.json")
 
 PANEL = [0, 0, 0, 0.7]
+DIM = 0.9                    # what a dialog leaves of the screen behind it: 10 %, as every dialog of the game
+CARD = [0.06, 0.07, 0.08, 1]  # a dialog's window: opaque, nothing reads through
 GREEN = [0.45, 0.85, 0.2, 1]
 AMBER = [1.0, 0.72, 0.2, 1]
 GOLD = [1.0, 0.84, 0.25, 1]
@@ -51,10 +53,11 @@ def fill(size):
 
 
 def button(name, pos, size, color, text_index, anchor=(0.5, 0.5), text_color=WHITE, font=30):
+    """A rounded button; its label keeps 10 units clear of the sides (a long one is drawn smaller)."""
     return {"name": name, "components": [
         rect(anchor, anchor, size, pos), {"type": "UiImage", "color": color, "cornerRadius": 16, "raycastTarget": True},
         {"type": "Button_Script", "Panel_Transform": "GamePlay_UI", "Sound_Index": 1, "Button_Down_Ani_Use": True}],
-        "children": [label(name + "_Text", fill((0, 0)), font, text_color, text_index)]}
+        "children": [label(name + "_Text", fill((-20, 0)), font, text_color, text_index)]}
 
 
 def status():
@@ -68,8 +71,8 @@ def status():
         box("Zombie_Count_UI", rect((0.5, 1), (0.5, 1), (300, 64), (0, -52)), PANEL, children=[
             label("Zombie_Count_Caption", rect((0, 0.5), (0, 0.5), (180, 40), (100, 0)), 22, WHITE, 20142),
             label("Zombie_Count_Text", rect((1, 0.5), (1, 0.5), (100, 40), (-58, 0)), 30, GREEN, text="x 0")]),
-        box("Option_Button_Holder", rect((1, 1), (1, 1), (0, 0), (-70, -52)), [0, 0, 0, 0], children=[
-            button("Option_Button", (0, 0), (96, 56), PANEL, 20015, font=20)]),
+        box("Option_Button_Holder", rect((1, 1), (1, 1), (0, 0), (-84, -52)), [0, 0, 0, 0], children=[
+            button("Option_Button", (0, 0), (128, 56), PANEL, 20015, font=20)]),
     ]
 
 
@@ -131,8 +134,8 @@ def result_figures():
     for k, (name, caption) in enumerate(RESULT_FIGURES):
         x = (k - (len(RESULT_FIGURES) - 1) / 2) * width
         columns.append(box(name + "_Figure", rect((0.5, 0.5), (0.5, 0.5), (width - 8, 84), (x, 0)), [1, 1, 1, 0.06], radius=12, children=[
-            label(name + "_Caption", rect((0.5, 1), (0.5, 1), (width - 14, 30), (0, -20)), 16, [0.78, 0.8, 0.82, 1], caption),
-            label(name + "_Text", rect((0.5, 0), (0.5, 0), (width - 14, 40), (0, 26)), 28, WHITE, text="0")]))
+            label(name + "_Caption", rect((0.5, 1), (0.5, 1), (width - 24, 30), (0, -20)), 16, [0.78, 0.8, 0.82, 1], caption),
+            label(name + "_Text", rect((0.5, 0), (0.5, 0), (width - 24, 40), (0, 26)), 28, WHITE, text="0")]))
     figures = {"type": "STAGE_RESULT_FIGURES_Script"}
     for name, _ in RESULT_FIGURES:
         figures[name + "_Text"] = f"{RESULT_FIGURES_PATH}/{name}_Figure/{name}_Text"
@@ -140,8 +143,8 @@ def result_figures():
 
 
 def result():
-    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, 0.8], radius=0, active=False, children=[
-        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), [0.06, 0.07, 0.08, 0.96], radius=24, children=[
+    return box("Stage_Result_Panel", fill((0, 0)), [0, 0, 0, DIM], radius=0, active=False, children=[
+        box("Result_Window", rect((0.5, 0.5), (0.5, 0.5), (640, 560)), CARD, radius=24, children=[
             label("Result_Title", rect((0.5, 1), (0.5, 1), (600, 70), (0, -50)), 52, GREEN, 20133),
             label("Stage_Caption", rect((0.5, 1), (0.5, 1), (200, 40), (-50, -110)), 28, WHITE, 20031, align="MiddleRight"),
             label("Stage_Num_Text", rect((0.5, 1), (0.5, 1), (120, 40), (122, -110)), 32, WHITE, text="1", align="MiddleLeft"),
@@ -160,8 +163,8 @@ def result():
 
 
 def game_over():
-    return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, 0.6], radius=0, active=False, children=[
-        box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+    return box("GameOver_Panel", fill((0, 0)), [0.25, 0, 0, DIM], radius=0, active=False, children=[
+        box("GameOver_Window", rect((0.5, 0.5), (0.5, 0.5), (560, 320)), CARD, radius=24, children=[
             label("GameOver_Title", rect((0.5, 1), (0.5, 1), (520, 90), (0, -70)), 64, RED, 20134),
             label("GameOver_Subtitle", rect((0.5, 1), (0.5, 1), (520, 40), (0, -140)), 24, WHITE, 21097),
             button("GO_MainMenu_Button", (-120, 70), (200, 70), GREY, 20110, anchor=(0.5, 0), font=26),
@@ -205,14 +208,14 @@ def weapon_row(n):
                                                   {"type": "UiImage", "atlas": WEAPON_ATLAS, "sprite": "weapon_" + WEAPONS[n - 1][1],
                                                    "color": WHITE, "raycastTarget": False}]},
             label("Weapon_Name_Text", rect((0, 0.5), (0, 0.5), (150, 40), (157, 0)), 20, WHITE, text=WEAPONS[n - 1][0], align="MiddleLeft"),
-            box("Lock_Img", rect((1, 0.5), (1, 0.5), (70, 26), (-40, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
-                children=[label("Lock_Text", fill((0, 0)), 15, WHITE, 20033)])]}
+            box("Lock_Img", rect((1, 0.5), (1, 0.5), (78, 26), (-44, 0)), [0.5, 0.1, 0.1, 0.85], radius=8, active=False,
+                children=[label("Lock_Text", fill((-12, 0)), 15, WHITE, 20033)])]}
 
 
 def weapon_change():
     rows = [weapon_row(n) for n in range(1, WEAPON_ROWS + 1)]
-    return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, 0.55], radius=0, active=False, children=[
-        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (1000, 640)), [0.06, 0.07, 0.08, 0.92], radius=24, children=[
+    return box("Weapon_Change_Panel", fill((0, 0)), [0, 0, 0, DIM], radius=0, active=False, children=[
+        box("Weapon_Change_Window", rect((0.5, 0.5), (0.5, 0.5), (1000, 640)), CARD, radius=24, children=[
             label("Weapon_Change_Title", rect((0.5, 1), (0.5, 1), (600, 60), (0, -45)), 40, GREEN, 20141),
             label("Weapon_Change_Hint", rect((0.5, 1), (0.5, 1), (600, 36), (0, -92)), 22, WHITE, 21095),
             *rows,

@@ -17,6 +17,7 @@ struct PrefStore::Impl {
     bool clearAll = false;
     bool changedSinceOpen = false;
     bool reportedNoFile = false;
+    std::uint64_t flushes = 0;
     std::unique_ptr<PrefWriter> writer;  // none without a usable folder
 
     void Open() {
@@ -123,9 +124,12 @@ void PrefStore::Flush() {
         batch.changes[key] = it == s.values.end() ? std::nullopt : std::optional<PrefEntry>(it->second);
     }
     s.writer->Submit(std::move(batch));
+    ++s.flushes;
     s.changedKeys.clear();
     s.clearAll = false;
 }
+
+std::uint64_t PrefStore::Flushes() const { return impl_->flushes; }
 
 bool PrefStore::WaitForWrites(std::chrono::milliseconds limit) {
     if (!impl_->writer) return !impl_->Pending();

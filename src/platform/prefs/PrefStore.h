@@ -51,6 +51,9 @@ public:
     /// Hands the changes since the last flush to the writer, to reach the file whole. Never
     /// waits. Without a usable folder it logs once that the changes stay in memory.
     void Flush();
+    /// How many flushes have been handed to the writer so far: changes that must reach the file
+    /// together (a purchase and what it bought) go in one.
+    std::uint64_t Flushes() const;
     /// True when every flush so far is in the file; waits up to `limit` for that.
     bool WaitForWrites(std::chrono::milliseconds limit);
 

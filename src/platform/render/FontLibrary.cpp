@@ -3,6 +3,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
+#include <cmath>
 #include <optional>
 #include <unordered_map>
 
@@ -276,6 +277,23 @@ Vec2 FontLibrary::Measure(std::string_view utf8, const TextStyle& style, float w
     measured.wrap = wrapWidth > 0;
     Layout(utf8, measured, wrapWidth, layout);
     return layout.size;
+}
+
+float FontLibrary::FitSize(std::string_view utf8, const TextStyle& style, Vec2 box) const {
+    TextStyle trial = style;
+    auto fits = [&](float size) {
+        trial.size = size;
+        return Fits(Measure(utf8, trial, style.wrap ? box.x : 0), box, style.wrap);
+    };
+    float largest = std::round(style.size);
+    if (largest <= kSmallestFitSize || fits(largest)) return largest;
+    // Whole pixel sizes: at `high` it does not fit; at `low` it does, or `low` is the smallest.
+    float low = kSmallestFitSize, high = largest;
+    while (high - low > 1) {
+        float middle = std::floor((low + high) / 2);
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
 }
 
 GlyphBox FontLibrary::GlyphBounds(int font, int glyph, int pixelSize) const {

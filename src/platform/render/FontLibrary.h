@@ -73,6 +73,13 @@ public:
     /// style wraps); 0 aligns within the widest line. Reuses `out`'s storage.
     void Layout(std::string_view utf8, const TextStyle& style, float boxWidth, TextLayout& out) const;
     Vec2 Measure(std::string_view utf8, const TextStyle& style, float wrapWidth = 0) const;
+    /// The largest whole pixel size, at most the style's, at which the text fits `box`: one line
+    /// within its width, wrapped text (wrapped at its width) within its height. Never below
+    /// kSmallestFitSize, where it may still spill over.
+    float FitSize(std::string_view utf8, const TextStyle& style, Vec2 box) const;
+    static constexpr float kSmallestFitSize = 6;
+    /// Whether text of `size` (as Layout or Measure gave it) fits `box` in the sense of FitSize.
+    static bool Fits(Vec2 size, Vec2 box, bool wrap) { return wrap ? size.y <= box.y : size.x <= box.x; }
 
     GlyphBox GlyphBounds(int font, int glyph, int pixelSize) const;
     /// Draws a glyph's coverage (0..255) into a buffer at least GlyphBounds() big.

@@ -77,6 +77,12 @@ void UiDrawList::AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& s
 void UiDrawList::AddText(std::string_view utf8, Rect box, const TextStyle& style) {
     if (utf8.empty() || style.color.a <= 0) return;
     fonts_.Layout(utf8, style, box.width, layout_);
+    // Text too big for its box (a long translation on a button) is drawn smaller until it fits.
+    if (!FontLibrary::Fits(layout_.size, {box.width, box.height}, style.wrap)) {
+        TextStyle fitted = style;
+        fitted.size = fonts_.FitSize(utf8, style, {box.width, box.height});
+        fonts_.Layout(utf8, fitted, box.width, layout_);
+    }
     float top = style.verticalAlign == TextVerticalAlign::Top      ? box.y + box.height
                 : style.verticalAlign == TextVerticalAlign::Middle ? box.y + (box.height + layout_.size.y) * 0.5f
                                                                    : box.y + layout_.size.y;

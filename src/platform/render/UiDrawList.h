@@ -55,6 +55,7 @@ public:
     void Clear();
     void AddRect(Rect rect, Color color, float cornerRadius = 0);
     void AddImage(Rect rect, const Sprite& sprite, const UiImageStyle& style = {}, UiTurn turn = {});
+    /// Text too big for the box is drawn at FontLibrary::FitSize.
     void AddText(std::string_view utf8, Rect box, const TextStyle& style);
 
     const std::vector<UiVertex>& Vertices() const { return vertices_; }

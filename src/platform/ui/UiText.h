@@ -1,6 +1,8 @@
 #pragma once
 // A text label: a UTF-8 string drawn at a font size (reference units), colour and one of nine
-// alignments within the element's rectangle, wrapped at its width or left on one line.
+// alignments within the element's rectangle, wrapped at its width or left on one line. Text
+// too big for the rectangle is drawn smaller until it fits (FontLibrary::FitSize): a long
+// translation never spills out of its button.
 #include <string>
 #include <string_view>
 

@@ -4,7 +4,7 @@
 #include "app/Link_Script.h"
 #include "app/OBJECT_SIBLING_Script.h"
 #include "platform/core/Log.h"
-#include "platform/core/Settings.h"
+#include "platform/os/UrlOpener.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
@@ -21,15 +21,11 @@ void TEST_AD_UI_Script::Awake() {
     OnMessage("Button_Up_Event", [this](const vq::Json& name) { Button_Up_Event(name.AsString()); });
 }
 
-std::string TEST_AD_UI_Script::Store_Page_URL(const std::string& Package_Name, const std::string& Referrer_Code) {
-    return "https://" + vq::settings::Get("store.web_host") + "/store/apps/details?id=" + Package_Name +
-           "&referrer=" + Referrer_Code;
-}
-
 void TEST_AD_UI_Script::UI_Init(AD_KIND_DATA _AD_Kind_Data) {
     AD_Kind_Data = std::move(_AD_Kind_Data);
     UI_Exit_Del = AD_Kind_Data.AD_ReceiveDelegate;
-    Google_URL = Store_Page_URL(AD_Kind_Data.App_Package_Name, AD_Kind_Data.Referrer_Name);
+    // The promoted app's store page, carrying the referrer code of the app that links to it.
+    Google_URL = vq::os::StoreWebPage("market://details?id=" + AD_Kind_Data.App_Package_Name + "&referrer=" + AD_Kind_Data.Referrer_Name);
     for (vq::GameObject* artwork : AD_Kind_OJ)
         if (artwork) artwork->SetActive(false);
     const auto index = static_cast<std::size_t>(AD_Kind_Data.AD_View_Index);

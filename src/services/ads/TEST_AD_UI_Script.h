@@ -20,9 +20,6 @@ public:
     void Button_Down_Event(const std::string& Button_OJ_Name);
     void Button_Up_Event(const std::string& Button_OJ_Name);
 
-    /// The store page of a promoted app, carrying the referrer code of the app that links to it.
-    static std::string Store_Page_URL(const std::string& Package_Name, const std::string& Referrer_Code);
-
     std::vector<vq::GameObject*> AD_Kind_OJ;
     AD_ReceiveDelegate UI_Exit_Del;
     AD_KIND_DATA AD_Kind_Data;

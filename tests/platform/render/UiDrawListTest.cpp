@@ -89,6 +89,56 @@ TEST_F(UiDrawListTest, TextSitsInsideItsBoxAsAligned) {
     EXPECT_GT(glyphs_.GlyphCount(), 0u);
 }
 
+// A label too big for its box (a long translation) shrinks until it fits; one that fits keeps
+// its size.
+TEST_F(UiDrawListTest, TextTooBigForItsBoxIsDrawnSmallerUntilItFits) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Rect box;
+        bool wrap;
+        bool shrinks;
+    } cases[] = {
+        {"one line that fits", "Options", {100, 100, 300, 60}, false, false},
+        {"one line too wide", "Pengaturan permainan", {100, 100, 96, 56}, false, true},
+        {"Thai too wide", "ตัวเลือกทั้งหมด", {100, 100, 80, 56}, false, true},
+        {"wrapped text that fits", "Zombies left in the stage", {100, 100, 300, 80}, true, false},
+        {"wrapped text too tall", "Zombies are left in this stage, more than you can count", {100, 100, 150, 60}, true, true},
+    };
+    TextStyle style;
+    style.size = 28;
+    style.align = TextAlign::Center;
+    style.verticalAlign = TextVerticalAlign::Middle;
+    for (const Case& c : cases) {
+        style.wrap = c.wrap;
+        list_.Clear();
+        list_.AddText(c.text, {0, 0, 5000, 5000}, style);
+        const Rect free = Bounds(0, list_.Vertices().size());
+        list_.Clear();
+        list_.AddText(c.text, c.box, style);
+        const Rect ink = Bounds(0, list_.Vertices().size());
+        EXPECT_GE(ink.x, c.box.x - 1) << c.name;
+        EXPECT_LE(ink.x + ink.width, c.box.x + c.box.width + 1) << c.name;
+        if (c.wrap) {
+            EXPECT_GE(ink.y, c.box.y - 1) << c.name;
+            EXPECT_LE(ink.y + ink.height, c.box.y + c.box.height + 1) << c.name;
+        }
+        if (c.shrinks) {
+            const float fitted = FontLibrary::Shared().FitSize(c.text, style, {c.box.width, c.box.height});
+            EXPECT_LT(fitted, style.size) << c.name << ": drawn smaller";
+            // Not smaller than it needs: one pixel more would not fit.
+            TextStyle larger = style;
+            larger.size = fitted + 1;
+            EXPECT_FALSE(FontLibrary::Fits(FontLibrary::Shared().Measure(c.text, larger, c.wrap ? c.box.width : 0),
+                                           {c.box.width, c.box.height}, c.wrap)) << c.name;
+        } else if (!c.wrap) {
+            EXPECT_EQ(ink.height, free.height) << c.name << ": kept its size";
+        }
+    }
+    EXPECT_EQ(FontLibrary::Shared().FitSize("WWWWWWWWWW", style, {4, 40}), FontLibrary::kSmallestFitSize)
+        << "a box no text fits gets the smallest size, not none";
+}
+
 TEST_F(UiDrawListTest, BatchesFollowTextureAndShapeChangesInDrawOrder) {
     list_.AddRect({0, 0, 10, 10}, Color::Black(), 3);
     list_.AddRect({0, 0, 10, 10}, Color::White(), 2);
