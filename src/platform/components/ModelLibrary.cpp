@@ -61,7 +61,10 @@ const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
     auto& models = Cache().models;
     if (auto it = models.find(resourcePath); it != models.end()) return it->second.get();
     std::unique_ptr<RenderModel> model;
-    if (auto asset = ModelAssets::Load(resourcePath)) model = Upload(std::move(asset));
+    if (auto asset = ModelAssets::Load(resourcePath)) {
+        model = Upload(std::move(asset));
+        ModelAssets::ReleasePictures(resourcePath);  // a second copy of every texture otherwise
+    }
     const RenderModel* result = model.get();
     models.emplace(std::string(resourcePath), std::move(model));
     return result;

@@ -486,8 +486,8 @@ std::shared_ptr<ModelAsset> ParseGlb(std::string_view bytes, const std::string& 
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>> cache;
+std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>> cache;
     return cache;
 }
 }  // namespace
@@ -495,7 +495,7 @@ std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>>& Cache() {
 std::shared_ptr<const ModelAsset> ModelAssets::Load(std::string_view resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    std::shared_ptr<const ModelAsset> asset;
+    std::shared_ptr<ModelAsset> asset;
     std::string path(resourcePath);
     if (auto file = resources::Locate(path)) {
         if (auto bytes = resources::ReadFile(*file)) {
@@ -510,6 +510,12 @@ std::shared_ptr<const ModelAsset> ModelAssets::Load(std::string_view resourcePat
     }
     cache.emplace(path, asset);
     return asset;
+}
+
+void ModelAssets::ReleasePictures(std::string_view resourcePath) {
+    auto it = Cache().find(resourcePath);
+    if (it == Cache().end() || !it->second) return;
+    for (Image& image : it->second->images) std::vector<std::uint8_t>().swap(image.rgba);
 }
 
 void ModelAssets::Clear() { Cache().clear(); }

@@ -78,6 +78,9 @@ public:
     /// The model at `resourcePath`, read on first use; null, with an error in the log naming the
     /// file, when it is missing or broken (and it is not read again).
     static std::shared_ptr<const ModelAsset> Load(std::string_view resourcePath);
+    /// Lets the decoded pictures of a model read before go (their sizes stay): the renderer holds
+    /// them as textures from then on. Main thread, as Load.
+    static void ReleasePictures(std::string_view resourcePath);
     static void Clear();
 };
 

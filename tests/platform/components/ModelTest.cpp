@@ -152,3 +152,22 @@ TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The renderer holds a model's pictures as textures: the decoded copies go, their sizes stay.
+TEST_F(ModelScene, AModelsPicturesLeaveMemoryOnceTheyAreTextures) {
+    const RenderModel* model = ModelLibrary::Get("models/demo/crate.glb");
+    ASSERT_TRUE(model);
+    ASSERT_FALSE(model->asset->images.empty());
+    for (const Image& image : model->asset->images) {
+        EXPECT_GT(image.width, 0);
+        EXPECT_TRUE(image.rgba.empty());
+    }
+    bool textured = false;
+    for (const Material& material : model->materials) textured = textured || bool(material.texture);
+    EXPECT_TRUE(textured) << "the textures were made before the pictures went";
+    EXPECT_EQ(ModelLibrary::Get("models/demo/crate.glb"), model) << "and the model is not read again";
+}
+
+}  // namespace
