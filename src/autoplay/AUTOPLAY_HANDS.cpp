@@ -91,6 +91,9 @@ void AUTOPLAY_HANDS::Back_Key() {
 }
 
 void AUTOPLAY_HANDS::Frame() {
+    // The bot plays with its fingers, as on a phone: a window starts the device in use at keys
+    // and mouse, which hides the thumbs and the buttons it presses.
+    vq::Input::SetDeviceInUse(vq::InputDevice::Touch);
     if (!Back_Key_Held) return;
     vq::Input::PushKey(vq::Key::Escape, false);
     Back_Key_Held = false;

@@ -35,7 +35,8 @@ public:
     bool Down(int finger) const { return Fingers.count(finger) > 0; }
     /// The phone's back key: down now, up at the next frame.
     void Back_Key();
-    /// Once per frame, before the rest: finishes last frame's key taps.
+    /// Once per frame, before the rest: keeps the device in use at touch and finishes last
+    /// frame's key taps.
     void Frame();
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,23 @@ TEST(Autoplay, ClearsTheFirstTenStagesQuitsAndTheNextStartResumes) {
     EXPECT_TRUE(again.Says("scene Map_Scene_"));
     EXPECT_FALSE(again.Says("on top TUTORIAL_UI_GAMEPLAY_Panel"));
     EXPECT_EQ(profile.Stored("User_Coin"), "1900");
+}
+
+TEST(Autoplay, FightsAndClearsTheFirstStageInARealWindow) {
+    // A window starts the device in use at keys and mouse, which hides the buttons the bot's
+    // fingers press: it stood still and lost. Mesa's driver leftovers at exit cannot be named, so
+    // the windowed game is not checked for leaks here.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string saved = asan ? asan : "";
+    ::setenv("ASAN_OPTIONS", (saved + ":detect_leaks=0").c_str(), 1);
+    e2e::Profile profile("window");
+    auto run = profile.Run({"--autoplay", "--seed", "5", "--seconds", "300", "--set", "net.offline=true", "--set", "autoplay.goal_stage=1"});
+    ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("autoplay: stage 1 cleared")) << run.output;
+    EXPECT_TRUE(run.Says("autoplay: goal reached")) << run.output;
 }
 
 TEST(Autoplay, WatchesARewardedAdvertisementThatWaitsForItsCloseButtonAndClosesIt) {
