@@ -5,13 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppFixture.h"
-#include "app/Link_Script.h"
-#include "platform/core/Screen.h"
+#include "menus/PanelFixture.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Templates.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
 
@@ -31,15 +26,7 @@ bool Holds_Card(const vq::Transform& parent) {
     return false;
 }
 
-class DialogDim : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        vq::Screen::Set(1280, 720, 96);
-        Link_Script::i();
-        Frames(1);
-    }
-};
+class DialogDim : public PanelFixture {};
 
 TEST_F(DialogDim, EveryDialogDimsWhatIsBehindItAlikeAndItsCardIsOpaque) {
     const char* const templates[] = {
@@ -54,12 +41,8 @@ TEST_F(DialogDim, EveryDialogDimsWhatIsBehindItAlikeAndItsCardIsOpaque) {
     int backdrops = 0;
     for (const char* path : templates) {
         SCOPED_TRACE(path);
-        vq::World& world = vq::World::Main();
-        vq::GameObject* canvas = world.CreateObject("Canvas");
-        canvas->AddComponent<vq::Canvas>();
-        vq::GameObject* panel = vq::Templates::Instantiate(path, &canvas->transform());
+        vq::GameObject* panel = Open(path);
         ASSERT_NE(panel, nullptr);
-        Frames(60);  // opening animations end
         std::vector<const vq::GameObject*> pending{panel};
         while (!pending.empty()) {
             const vq::GameObject& object = *pending.back();
@@ -79,8 +62,7 @@ TEST_F(DialogDim, EveryDialogDimsWhatIsBehindItAlikeAndItsCardIsOpaque) {
             ++backdrops;
             EXPECT_FLOAT_EQ(image->color().a, Dialog_Dim) << object.name() << " dims what is behind it otherwise";
         }
-        world.Destroy(canvas);
-        Frames(1);
+        Close(*panel);
     }
     EXPECT_GE(backdrops, 20) << "the dialogs were found";
 }

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppFixture.h"
 #include "app/LANGUAGE_Script.h"
-#include "app/Link_Script.h"
 #include "data/USER_SAVE_DATA_Script.h"
-#include "platform/core/Screen.h"
+#include "menus/PanelFixture.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Templates.h"
-#include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRect.h"
@@ -56,15 +51,7 @@ std::pair<float, float> Line_Span(const vq::ScreenRect& box, float width, vq::Te
     return {left, left + width};
 }
 
-class PanelTextFit : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        vq::Screen::Set(1280, 720, 96);
-        Link_Script::i();
-        Frames(1);
-    }
-};
+class PanelTextFit : public PanelFixture {};
 
 TEST_F(PanelTextFit, EveryLabelReadsInItsBoxInEveryLanguage) {
     const char* const templates[] = {
@@ -88,12 +75,8 @@ TEST_F(PanelTextFit, EveryLabelReadsInItsBoxInEveryLanguage) {
     const vq::CjkLanguage shipped = fonts.GetCjkLanguage();
     for (const char* path : templates) {
         SCOPED_TRACE(path);
-        vq::World& world = vq::World::Main();
-        vq::GameObject* canvas = world.CreateObject("Canvas");
-        canvas->AddComponent<vq::Canvas>();
-        vq::GameObject* panel = vq::Templates::Instantiate(path, &canvas->transform());
+        vq::GameObject* panel = Open(path);
         ASSERT_NE(panel, nullptr);
-        Frames(60);  // opening animations end
         std::vector<const LANGUAGE_Script*> labels;
         std::vector<const vq::GameObject*> pending{panel};
         while (!pending.empty()) {
@@ -127,8 +110,7 @@ TEST_F(PanelTextFit, EveryLabelReadsInItsBoxInEveryLanguage) {
                 EXPECT_LE(right, edges.x + edges.width - Button_Margin) << where << " touches the right edge of " << button->name();
             }
         }
-        world.Destroy(canvas);
-        Frames(1);
+        Close(*panel);
     }
     fonts.SetCjkLanguage(shipped);
 }
