@@ -18,7 +18,9 @@ VQ_REGISTER_COMPONENT(DAMAGE_NUM_Script);
 
 namespace {
 
-constexpr float Start_Rise = 10.0f;
+// In interface units: the figure starts above the hit markers round the crosshair (their ticks
+// reach about 24 units out; the figure's box is 64 high), so a hit at the centre shows both.
+constexpr float Start_Rise = 60.0f;
 constexpr float Side_Spread = 20.0f;
 constexpr float Drift_Height = 200.0f;
 
@@ -37,9 +39,11 @@ void DAMAGE_NUM_Script::Load(const vq::Json& fields, const vq::LoadContext& cont
 
 void DAMAGE_NUM_Script::Damage_Num_Init(vq::Vec3 Start_Pos, int _Damage_Num, bool _Critical_Check) {
     if (!Damage_Num) Damage_Num = gameObject().GetComponentInChildren<vq::UiText>(true);
-    vq::Vec3 start = Start_Pos + vq::Vec3{0, Start_Rise, 0} + vq::Vec3{-1, 0, 0} * (vq::Random::Shared().Range(-1.0f, 1.0f) * Side_Spread);
+    const float scale = Pixels_Per_Unit(gameObject());
+    vq::Vec3 start = Start_Pos + vq::Vec3{0, Start_Rise * scale, 0} +
+                     vq::Vec3{-1, 0, 0} * (vq::Random::Shared().Range(-1.0f, 1.0f) * Side_Spread * scale);
     Set_Screen_Position(start);
-    Target_Pos = start + vq::Vec3{0, Drift_Height, 0};
+    Target_Pos = start + vq::Vec3{0, Drift_Height * scale, 0};
     if (Damage_Num) Damage_Num->SetText(std::to_string(_Damage_Num));
     Critical_Check = _Critical_Check;
     Color_Alpha = 1;

@@ -1,6 +1,7 @@
 #pragma once
-// One floating damage figure on the interface: it rises towards a point 200 pixels above where it
-// started, fades out in about 0.67 s and is removed 1.5 s after it appears. Red when critical.
+// One floating damage figure on the interface: it starts just above the hit markers round the hit
+// point, rises towards a point 200 interface units higher, fades out in about 0.67 s and is
+// removed 1.5 s after it appears. Red when critical.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 

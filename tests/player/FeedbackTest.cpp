@@ -242,8 +242,8 @@ TEST_F(FeedbackTest, DamageFiguresRiseFadeAndGoInTheirColour) {
         vq::Vec3 start = figure->Screen_Position();
         EXPECT_GE(start.x, 480 - 0.01f);
         EXPECT_LE(start.x, 520 + 0.01f);
-        EXPECT_NEAR(start.y, 310, 0.01f);
-        EXPECT_NEAR(figure->Target_Position().y, 510, 0.01f);
+        EXPECT_NEAR(start.y, 360, 0.01f) << "clear of the hit markers";
+        EXPECT_NEAR(figure->Target_Position().y, 560, 0.01f);
         EXPECT_EQ(figure->Damage_Num->text(), "154");
         Frames(30);
         EXPECT_GT(figure->Screen_Position().y, start.y + 50) << "rising";

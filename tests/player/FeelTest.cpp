@@ -11,6 +11,7 @@
 #include "platform/components/CameraComponent.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/input/PadRumble.h"
+#include "platform/ui/UiLayout.h"
 #include "player/CAMERA_EFFECT_Script.h"
 #include "player/HIT_MARKER_Script.h"
 #include "player/PlayerFixture.h"
@@ -226,6 +227,30 @@ TEST_F(FeelTest, AShotThatLandsShowsTheMarkerOfWhatItDid) {
         EXPECT_EQ(marker->Marker_Now(), HIT_MARKER_KIND::NONE) << "gone within a second";
         EXPECT_FALSE(marker->transform().Find("Kill_Marker")->gameObject().activeSelf());
         zombie->gameObject().world().Destroy(&zombie->gameObject());
+    }
+}
+
+TEST_F(FeelTest, TheDamageFigureOfAHitAtTheCrosshairLeavesTheMarkerClear) {
+    HIT_MARKER_Script* marker = Stage_Marker();
+    ASSERT_NE(marker, nullptr);
+    Take(10000);
+    Rest();
+    Zombie({0, 0.9f, 6}, 1, false, 10);
+    Frames(1);
+    Shoot();
+    ASSERT_EQ(marker->Marker_Now(), HIT_MARKER_KIND::KILL);
+    vq::GameObject* figure = vq::World::Main().Find("Damage_Num_OJ");
+    ASSERT_NE(figure, nullptr);
+    auto overlap = [](const vq::ScreenRect& a, const vq::ScreenRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    // The largest marker, every frame of the figure's climb while the marker shows.
+    vq::Transform& kill = *marker->transform().Find("Kill_Marker");
+    for (int frame = 0; frame < 20 && marker->Marker_Now() != HIT_MARKER_KIND::NONE; ++frame) {
+        const vq::ScreenRect text = vq::UiLayout::ScreenRectOf(*figure);
+        for (vq::Transform* tick : kill.children())
+            EXPECT_FALSE(overlap(text, vq::UiLayout::ScreenRectOf(tick->gameObject()))) << tick->gameObject().name() << " frame " << frame;
+        Frames(1);
     }
 }
 
