@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/WEAPON_Script.h"
@@ -177,7 +178,7 @@ void LUCKY_DRAW_UI_Script::Weapon_Prize_Pay(int Weapon_Index, int Owned_Coin_Val
     if (Weapon_Owned(Weapon_Index)) {
         USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, Owned_Coin_Value);
         user.Player_Data_Save();
-        MENU_UI::Show(Icon_Coin_Img_OJ, true);
+        Coin_Icon_Show(Owned_Coin_Value);
         MENU_UI::Set_Text(Get_Num_Text, "x" + MENU_UI::Comma(Owned_Coin_Value));
         return;
     }
@@ -224,11 +225,18 @@ void LUCKY_DRAW_UI_Script::Result_Pay() {
             break;
         default:
             USER_SAVE_DATA_Script::Goods_Add(user.User_Coin, amount);
-            MENU_UI::Show(Icon_Coin_Img_OJ, true);
+            Coin_Icon_Show(amount);
             break;
     }
     user.Player_Data_Save();
     MENU_UI::Set_Text(Get_Num_Text, "x" + MENU_UI::Comma(amount));
+}
+
+void LUCKY_DRAW_UI_Script::Coin_Icon_Show(int Coin_Value) {
+    if (!Icon_Coin_Img_OJ) return;
+    if (vq::UiImage* picture = Icon_Coin_Img_OJ->GetComponent<vq::UiImage>())
+        picture->SetSprite(picture->atlas(), Coin_Value < 10000 ? "prize_coins_small" : Coin_Value < 50000 ? "prize_coins" : "prize_coins_large");
+    MENU_UI::Show(Icon_Coin_Img_OJ, true);
 }
 
 void LUCKY_DRAW_UI_Script::AD_View_Start() {

@@ -71,6 +71,8 @@ private:
     void Result_Pay();
     void Weapon_Prize_Pay(int Weapon_Index, int Owned_Coin_Value, vq::GameObject* Weapon_Icon, const std::string& Weapon_Name);
     bool Weapon_Owned(int Weapon_Index) const;
+    /// Shows the result's coins as the heap the wheel's tile of that amount shows.
+    void Coin_Icon_Show(int Coin_Value);
     void Panel_Close();
 
     MAINMENU_Script* MainMenu_Script = nullptr;

@@ -7,6 +7,8 @@
 #include "app/Link_Script.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/LoadContext.h"
 #include "platform/ui/UiText.h"
 #include "player/DESKTOP_INPUT_Script.h"
 
@@ -42,4 +44,14 @@ std::string TUTORIAL_KEY_TEXT_Script::Page_Text(int Touch_Text_Index) {
     return Link_Script::i().String_Format(Link_Script::i().Text_Data(page->second.first), keys);
 }
 
-void TUTORIAL_KEY_TEXT_Script::LateUpdate() { Visit_Labels(transform()); }
+void TUTORIAL_KEY_TEXT_Script::Load(const vq::Json& fields, const vq::LoadContext& context) {
+    Stick_Picture_OJ = context.Object(fields, "Stick_Picture_OJ");
+    Keys_Picture_OJ = context.Object(fields, "Keys_Picture_OJ");
+}
+
+void TUTORIAL_KEY_TEXT_Script::LateUpdate() {
+    Visit_Labels(transform());
+    const bool keys = vq::Input::deviceInUse() == vq::InputDevice::KeysAndMouse;
+    if (Stick_Picture_OJ && Stick_Picture_OJ->activeSelf() == keys) Stick_Picture_OJ->SetActive(!keys);
+    if (Keys_Picture_OJ && Keys_Picture_OJ->activeSelf() != keys) Keys_Picture_OJ->SetActive(keys);
+}

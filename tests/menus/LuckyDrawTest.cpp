@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/CHEAT_Script.h"
@@ -13,6 +14,7 @@
 #include "menus/NETWORK_ERROR_Script.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "player/PLAYER_Script.h"
 #include "weapons/WEAPON_Script.h"
@@ -48,6 +50,12 @@ protected:
     static void Spin_To_Result(LUCKY_DRAW_UI_Script& draw) {
         for (int frame = 0; frame < 2000 && draw.Drawing(); ++frame) vq::Engine::Main().Frame(Spin_Frame);
         Frames(1);
+    }
+
+    /// The picture an object or its first picture below shows.
+    static std::string Picture(vq::GameObject* object) {
+        vq::UiImage* image = object ? object->GetComponentInChildren<vq::UiImage>(true) : nullptr;
+        return image ? image->atlas() + "#" + image->sprite() : "";
     }
 
     static WEAPON_Script& Weapon(int index) { return *Find<MAINMENU_Script>()->Player_Script->Weapon_Script.at(index); }
@@ -117,6 +125,11 @@ TEST_F(LuckyDraw, EachPrizeIsAddedToTheGoods) {
         EXPECT_EQ(Shown(draw.Icon_Coin_Img_OJ), c.coins > 0);
         EXPECT_EQ(Shown(draw.Icon_Grenade_Img_OJ), c.grenades > 0);
         EXPECT_EQ(Shown(draw.Icon_HP_Img_OJ), c.hp > 0);
+        if (c.coins > 0) {
+            const std::string slot = "Slot_" + std::to_string(c.slot);
+            vq::GameObject& face = draw.transform().Find("Roulette_Card/Wheel/" + slot + "/" + slot + "_Face")->gameObject();
+            EXPECT_EQ(Picture(draw.Icon_Coin_Img_OJ), Picture(&face)) << "the coins won look as they did on their tile";
+        }
         const int saved_coins = User().User_Coin;
         User().Player_Data_Load();
         EXPECT_EQ(User().User_Coin, saved_coins) << "saved";
@@ -157,6 +170,7 @@ TEST_F(LuckyDraw, ALuckyWeaponIsWonOnceThenPaysCoins) {
         EXPECT_EQ(User().User_Coin, coins + c.coins);
         EXPECT_EQ(draw.Get_Num_Text->text(), c.coin_text) << "grouped as on the slot";
         EXPECT_TRUE(Shown(draw.Icon_Coin_Img_OJ));
+        EXPECT_EQ(Picture(draw.Icon_Coin_Img_OJ), Picture(coin_face)) << "the coins won look as they did on their tile";
         EXPECT_FALSE(Shown(weapon_icon));
     }
 }

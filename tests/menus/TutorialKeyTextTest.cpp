@@ -54,16 +54,28 @@ TEST_F(TutorialKeyText, TheShownPageFollowsTheDeviceInUse) {
     Open_Menu();
     TUTORIAL_UI_Script* tutorial = Link_Script::i().Tutorial_Panel(TUTORIAL_KIND::GAME_PLAY, nullptr);
     ASSERT_NE(tutorial, nullptr);
-    vq::UiText* text = tutorial->Tutorial_List_Data[0].List_OJ->transform().Find("Page_1_Text")->gameObject().GetComponent<vq::UiText>();
+    vq::Transform& page = tutorial->Tutorial_List_Data[0].List_OJ->transform();
+    vq::UiText* text = page.Find("Page_1_Text")->gameObject().GetComponent<vq::UiText>();
+    auto picture = [&page] {
+        const bool keys = page.Find("Page_1_Picture_Keys")->gameObject().activeSelf();
+        const bool stick = page.Find("Page_1_Picture_Stick")->gameObject().activeSelf();
+        return keys == stick ? "both or neither" : keys ? "keys" : "stick";
+    };
+    EXPECT_STREQ(picture(), "stick") << "a touch screen's to begin with";
     vq::Input::PushKey(vq::Key::W, true);
     Frames(2);
     EXPECT_EQ(text->text(), "Move with W A S D.");
+    EXPECT_STREQ(picture(), "keys");
     vq::Input::PushTouch(1, vq::TouchPhase::Began, {100, 100});
     Frames(2);
     EXPECT_EQ(text->text(), "Drag the left side of the screen to move.");
+    EXPECT_STREQ(picture(), "stick");
+    vq::Input::PushKey(vq::Key::W, true);
+    Frames(2);
     vq::Input::PushPadAxis(0, vq::PadAxis::LeftX, 0.9f);
     Frames(2);
     EXPECT_EQ(text->text(), "Move with the left stick.");
+    EXPECT_STREQ(picture(), "stick") << "a pad's stick, not the keys";
 }
 
 TEST_F(TutorialKeyText, SentencesAndKeyPhrasesAreInThePlayersLanguage) {

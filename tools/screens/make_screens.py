@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the stage screens template (assets/1_GamePlay_Prefab/GamePlay_UI.json): the hit marker
 at the crosshair, health and zombies left, the banners, and the ready, clear, result, game-over
-and weapon-change panels, laid out at 1280 x 720 reference units. Run it after changing the
-layout and commit the JSON."""
+and weapon-change panels; and the tutorial the first stage opens with
+(assets/8_Tutorial_Prefab/TUTORIAL_UI_GAMEPLAY_Panel.json), its pages illustrated by pictures
+rendered from the game's models (tools/art/menus). Laid out at 1280 x 720 reference units. Run it
+after changing the layout and commit the JSON."""
 import json
 import math
 import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "1_GamePlay_Prefab", "GamePlay_UI.json")
+TUTORIAL_OUT = os.path.join(ROOT, "assets", "8_Tutorial_Prefab", "TUTORIAL_UI_GAMEPLAY_Panel.json")
 
 PANEL = [0, 0, 0, 0.7]
 DIM = 0.9                    # what a dialog leaves of the screen behind it: 10 %, as every dialog of the game
@@ -243,11 +246,71 @@ def screens():
         "children": [hit_marker()] + status() + banners() + ready_and_clear() + [result(), game_over(), weapon_change()]}
 
 
-def main():
-    with open(OUT, "w") as out:
-        json.dump(screens(), out, indent=1)
+TUTORIAL = "TUTORIAL_UI_GAMEPLAY_Panel"
+TUTORIAL_ATLAS = "100_Image/Tutorial"
+# Each page: its text and its picture; the move page shows a stick (thumbs, a pad) or keys, as its text does.
+TUTORIAL_PAGES = [(21050, None), (21051, "tutorial_look"), (21052, "tutorial_fire"), (21053, "tutorial_reload"),
+                  (21054, "tutorial_knife"), (21055, "tutorial_grenade"), (21056, "tutorial_health"), (21057, "tutorial_auto"),
+                  (21058, "tutorial_clear")]
+MOVE_PICTURES = {"Stick": "tutorial_move_stick", "Keys": "tutorial_move_keys"}
+TUTORIAL_PICTURE = (560, 280)
+
+
+def picture(name, sprite, active=True):
+    """A page's illustration in a thin frame, so its edge reads on the card."""
+    o = {"name": name, "components": [
+        rect((0.5, 1), (0.5, 1), (TUTORIAL_PICTURE[0] + 6, TUTORIAL_PICTURE[1] + 6), (0, -64), pivot=(0.5, 1)),
+        {"type": "UiImage", "color": [0.22, 0.24, 0.26, 1], "cornerRadius": 10, "raycastTarget": False}],
+        "children": [{"name": name + "_Img", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), TUTORIAL_PICTURE),
+            {"type": "UiImage", "color": WHITE, "atlas": TUTORIAL_ATLAS, "sprite": sprite, "raycastTarget": False}]}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def tutorial_page(n, text_index, sprite):
+    name = f"Page_{n}"
+    if sprite:
+        pictures = [picture(f"{name}_Picture", sprite)]
+    else:
+        pictures = [picture(f"{name}_Picture_{kind}", art, active=kind == "Stick") for kind, art in MOVE_PICTURES.items()]
+    text = label(f"{name}_Text", rect((0.5, 0), (0.5, 0), (760, 96), (0, 100)), 26, WHITE, text_index)
+    text["components"][1]["wrap"] = True
+    count = label(f"{name}_Count", rect((0.5, 1), (0.5, 1), (200, 30), (0, -32)), 20, [0.72, 0.76, 0.8, 1],
+                  text=f"{n} / {len(TUTORIAL_PAGES)}")
+    o = {"name": name, "components": [fill((0, 0))], "children": pictures + [text, count]}
+    if n > 1:
+        o["active"] = False
+    return o
+
+
+def tutorial():
+    pages = [tutorial_page(n, text, sprite) for n, (text, sprite) in enumerate(TUTORIAL_PAGES, 1)]
+    move = "Tutorial_Card/Page_1/Page_1_Picture_"
+    next_button = {"name": "Next_Button", "components": [
+        rect((0.5, 0), (0.5, 0), (240, 76), (0, 40)), {"type": "UiImage", "color": WHITE, "atlas": "100_Image/UI", "sprite": "btn_green"},
+        {"type": "Button_Script", "Panel_Transform": TUTORIAL, "Sound_Index": 1, "Button_Down_Ani_Use": True}],
+        "children": [label("Next_Button_Label", rect((0, 0), (1, 1), (-16, 0), (0, 2)), 26, WHITE, 20004)]}
+    return {"name": TUTORIAL, "components": [
+        fill((0, 0)), {"type": "UiImage", "color": [0, 0, 0, DIM]},
+        {"type": "TUTORIAL_UI_Script",
+         "Tutorial_List_Data": [{"List_OJ": f"Page_{n}", "Wait_Time": 1.0, "Next_Type": "BUTTON"} for n in range(1, len(pages) + 1)]},
+        {"type": "TUTORIAL_KEY_TEXT_Script", "Stick_Picture_OJ": move + "Stick", "Keys_Picture_OJ": move + "Keys"}],
+        "children": [box("Tutorial_Card", rect((0.5, 0.5), (0.5, 0.5), (840, 540), (0, 42)), [0.07, 0.08, 0.09, 1], radius=28,
+                         children=pages), next_button]}
+
+
+def write(path, template):
+    with open(path, "w") as out:
+        json.dump(template, out, indent=1)
         out.write("\n")
-    print("wrote", os.path.relpath(OUT, ROOT))
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def main():
+    write(OUT, screens())
+    write(TUTORIAL_OUT, tutorial())
 
 
 if __name__ == "__main__":
