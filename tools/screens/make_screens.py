@@ -259,7 +259,7 @@ TUTORIAL_PICTURE = (560, 280)
 def picture(name, sprite, active=True):
     """A page's illustration in a thin frame, so its edge reads on the card."""
     o = {"name": name, "components": [
-        rect((0.5, 1), (0.5, 1), (TUTORIAL_PICTURE[0] + 6, TUTORIAL_PICTURE[1] + 6), (0, -64), pivot=(0.5, 1)),
+        rect((0.5, 1), (0.5, 1), (TUTORIAL_PICTURE[0] + 6, TUTORIAL_PICTURE[1] + 6), (0, -58), pivot=(0.5, 1)),
         {"type": "UiImage", "color": [0.22, 0.24, 0.26, 1], "cornerRadius": 10, "raycastTarget": False}],
         "children": [{"name": name + "_Img", "components": [
             rect((0.5, 0.5), (0.5, 0.5), TUTORIAL_PICTURE),
@@ -275,9 +275,9 @@ def tutorial_page(n, text_index, sprite):
         pictures = [picture(f"{name}_Picture", sprite)]
     else:
         pictures = [picture(f"{name}_Picture_{kind}", art, active=kind == "Stick") for kind, art in MOVE_PICTURES.items()]
-    text = label(f"{name}_Text", rect((0.5, 0), (0.5, 0), (760, 96), (0, 100)), 26, WHITE, text_index)
+    text = label(f"{name}_Text", rect((0.5, 0), (0.5, 0), (720, 96), (0, 72)), 26, WHITE, text_index)
     text["components"][1]["wrap"] = True
-    count = label(f"{name}_Count", rect((0.5, 1), (0.5, 1), (200, 30), (0, -32)), 20, [0.72, 0.76, 0.8, 1],
+    count = label(f"{name}_Count", rect((0.5, 1), (0.5, 1), (200, 30), (0, -30)), 20, [0.72, 0.76, 0.8, 1],
                   text=f"{n} / {len(TUTORIAL_PAGES)}")
     o = {"name": name, "components": [fill((0, 0))], "children": pictures + [text, count]}
     if n > 1:
@@ -297,7 +297,7 @@ def tutorial():
         {"type": "TUTORIAL_UI_Script",
          "Tutorial_List_Data": [{"List_OJ": f"Page_{n}", "Wait_Time": 1.0, "Next_Type": "BUTTON"} for n in range(1, len(pages) + 1)]},
         {"type": "TUTORIAL_KEY_TEXT_Script", "Stick_Picture_OJ": move + "Stick", "Keys_Picture_OJ": move + "Keys"}],
-        "children": [box("Tutorial_Card", rect((0.5, 0.5), (0.5, 0.5), (840, 540), (0, 42)), [0.07, 0.08, 0.09, 1], radius=28,
+        "children": [box("Tutorial_Card", rect((0.5, 0.5), (0.5, 0.5), (760, 484), (0, 48)), [0.07, 0.08, 0.09, 1], radius=28,
                          children=pages), next_button]}
 
 

@@ -81,12 +81,14 @@ def add_light(name, kind, location, target, energy, color=(1, 1, 1), size=1.0):
 
 
 def add_camera(location, target, fov=None, ortho=None):
+    """A camera; `fov` is the vertical angle in degrees, as the game's cameras take it."""
     data = bpy.data.cameras.new("Camera")
     if ortho:
         data.type = "ORTHO"
         data.ortho_scale = ortho
     else:
         data.lens_unit = "FOV"
+        data.sensor_fit = "VERTICAL"
         data.angle = math.radians(fov)
     data.clip_start = 0.02
     data.clip_end = 120
@@ -166,13 +168,25 @@ def lit_by_lightmap(m, lightmap, uv_name, ambient):
     links.new(emission.outputs["Emission"], output.inputs["Surface"])
 
 
-def add_fog(color, density):
-    """The map's fog, thin enough that a zombie at 20 m still reads."""
-    nodes, links = bpy.context.scene.world.node_tree.nodes, bpy.context.scene.world.node_tree.links
-    volume = nodes.new("ShaderNodeVolumePrincipled")
-    volume.inputs["Color"].default_value = (*color, 1)
-    volume.inputs["Density"].default_value = density
-    links.new(volume.outputs["Volume"], nodes["World Output"].inputs["Volume"])
+def add_fog(color, start, depth, most):
+    """The map's fog as the game draws it: the view fades linearly towards `color` from `start`
+    metres over `depth` metres, to at most `most`."""
+    scene = bpy.context.scene
+    scene.view_layers[0].use_pass_mist = True
+    mist = scene.world.mist_settings
+    mist.start, mist.depth, mist.falloff = start, depth, "LINEAR"
+    scene.use_nodes = True
+    nodes, links = scene.node_tree.nodes, scene.node_tree.links
+    layers = nodes["Render Layers"]
+    amount = nodes.new("CompositorNodeMath")
+    amount.operation = "MULTIPLY"
+    amount.inputs[1].default_value = most
+    links.new(layers.outputs["Mist"], amount.inputs[0])
+    fade = nodes.new("CompositorNodeMixRGB")
+    fade.inputs[2].default_value = (*color, 1)
+    links.new(amount.outputs["Value"], fade.inputs["Fac"])
+    links.new(layers.outputs["Image"], fade.inputs[1])
+    links.new(fade.outputs["Image"], nodes["Composite"].inputs["Image"])
 
 
 def render():

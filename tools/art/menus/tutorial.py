@@ -13,6 +13,7 @@ import stage
 SIZE = (560, 280)
 EYE = (0.0, 1.65, -13.0)  # where the player starts, at eye height
 PISTOL, RIFLE = 10000, 10002
+FOV = 54.3  # the game's 60 degrees high view, its top and bottom cut to this picture's shape
 
 
 def freeze(objects, clip, at):
@@ -35,11 +36,11 @@ def freeze(objects, clip, at):
         o.animation_data_clear()
 
 
-def eye_camera(yaw, pitch=-3.0):
+def eye_camera(yaw, pitch=-2.0):
     eye = stage.to_blender(*EYE)
     y, p = math.radians(yaw), math.radians(pitch)
     ahead = stage.to_blender(EYE[0] + math.sin(y) * math.cos(p), EYE[1] + math.sin(p), EYE[2] + math.cos(y) * math.cos(p))
-    return stage.add_camera(eye, ahead, fov=60)
+    return stage.add_camera(eye, ahead, fov=FOV)
 
 
 def add_viewmodel(camera, weapon, clip, at):
@@ -67,17 +68,19 @@ def add_zombie(kind, x, z, facing, clip, at):
 def muzzle_flash(objects):
     bpy.context.view_layer.update()
     muzzle = next(o for o in objects if o.name.startswith("Muzzle")).matrix_world.translation
-    bpy.ops.mesh.primitive_ico_sphere_add(subdivisions=3, radius=0.012, location=muzzle)
+    bpy.ops.mesh.primitive_ico_sphere_add(subdivisions=3, radius=0.02, location=muzzle)
     flash = bpy.context.active_object
     flash.scale = (1.0, 1.0, 0.6)
-    flash.data.materials.append(stage.material("Flash", (1, 0.7, 0.3), emission=(1.0, 0.62, 0.22), strength=5))
-    stage.add_light("Flash_Light", "POINT", muzzle, muzzle + Vector((0, 0, -1)), 60, (1.0, 0.65, 0.3), 0.05)
+    flash.data.materials.append(stage.material("Flash", (1, 0.7, 0.3), emission=(1.0, 0.62, 0.22), strength=8))
+    ahead = muzzle + (muzzle - bpy.context.scene.camera.matrix_world.translation).normalized() * 0.15
+    stage.add_light("Flash_Light", "POINT", ahead, muzzle, 3, (1.0, 0.65, 0.3), 0.05)
 
 
 def night_street(camera):
     """Map 1's light on the moving things: a cool moon, sodium lamps, the view's own fill."""
     stage.add_map(1)
     stage.set_world(bpy.context.scene, (0.03, 0.045, 0.08), 1.0)
+    stage.add_fog((0.05, 0.07, 0.13), 4, 40, 0.7)
     stage.add_light("Moon", "SUN", (0, 0, 10), (3, -4, 0), 0.6, (0.6, 0.72, 1.0), 2)
     stage.add_light("Lamp_L", "POINT", stage.to_blender(-4, 4.5, -4), stage.to_blender(-4, 0, -4), 900, (1.0, 0.62, 0.28), 0.4)
     stage.add_light("Lamp_R", "POINT", stage.to_blender(4, 4.5, -9), stage.to_blender(4, 0, -9), 700, (1.0, 0.62, 0.28), 0.4)
@@ -87,7 +90,7 @@ def night_street(camera):
     fill.location = (0.25, 0.15, 0.1)
 
 
-def scene(yaw=0.0, pitch=-3.0):
+def scene(yaw=0.0, pitch=-2.0):
     stage.reset(SIZE, samples=48, transparent=False)
     camera = eye_camera(yaw, pitch)
     night_street(camera)
@@ -190,8 +193,8 @@ def page_move(draw_hint):
     def make():
         camera = scene(yaw=-8)
         add_viewmodel(camera, PISTOL, "Walk", 0.3)
-        add_zombie(1, -2.6, -3.0, 170, "zombie_move1", 0.2)
-        add_zombie(3, 2.4, 1.0, 195, "zombie_move1", 0.6)
+        add_zombie(1, -1.8, -6.5, 170, "zombie_move1", 0.2)
+        add_zombie(3, 2.2, -4.5, 195, "zombie_move1", 0.6)
         return hint(draw_hint)(stage.render())
     return make
 
@@ -199,7 +202,7 @@ def page_move(draw_hint):
 def page_look():
     camera = scene(yaw=24)
     add_viewmodel(camera, PISTOL, "Idle", 0.4)
-    add_zombie(2, 3.6, -5.5, 215, "zombie_move1", 0.4)
+    add_zombie(2, 1.7, -8.4, 205, "zombie_move1", 0.4)
     return hint(look_arrows)(stage.render())
 
 
@@ -207,28 +210,28 @@ def page_fire():
     camera = scene(pitch=-1)
     weapon = add_viewmodel(camera, PISTOL, "Fire", 0.06)
     muzzle_flash(weapon)
-    add_zombie(7, 0.15, -6.8, 180, "zombie_damage1", 0.25)
-    add_zombie(4, -3.0, -3.5, 160, "zombie_move1", 0.5)
+    add_zombie(7, 0.1, -8.6, 180, "zombie_damage1", 0.25)
+    add_zombie(4, -2.4, -6.5, 160, "zombie_move1", 0.5)
     return hint(crosshair(WHITE))(stage.render())
 
 
 def page_reload():
     camera = scene(yaw=-4)
     add_viewmodel(camera, PISTOL, "Reload", 0.42)
-    add_zombie(6, 1.8, -5.0, 195, "zombie_move1", 0.1)
+    add_zombie(6, 1.5, -7.5, 195, "zombie_move1", 0.1)
     return stage.render()
 
 
 def page_knife():
     camera = scene(pitch=-6)
-    add_viewmodel(camera, PISTOL, "Knife_Attack", 0.3)
-    add_zombie(5, 0.1, -10.2, 180, "zombie_attack1", 0.3)
+    add_viewmodel(camera, PISTOL, "Knife_Attack", 0.33)
+    add_zombie(5, 0.05, -11.2, 180, "zombie_attack1", 0.3)
     return stage.render()
 
 
 def page_grenade():
     camera = scene(pitch=2)
-    add_viewmodel(camera, PISTOL, "Grenade", 0.3)
+    add_viewmodel(camera, PISTOL, "Grenade", 0.38)
     for kind, x, z, facing, at in ((1, -1.4, -2.5, 175, 0.1), (3, 0.4, -1.5, 185, 0.5), (8, 1.8, -3.2, 200, 0.8)):
         add_zombie(kind, x, z, facing, "zombie_move1", at)
     return stage.render()
@@ -243,25 +246,25 @@ def page_health():
     for part in kit:
         part.parent = holder
     holder.scale = (0.42, 0.42, 0.42)
-    holder.location = stage.to_blender(-0.35, 0.0, -11.4)
+    holder.location = stage.to_blender(-0.55, 0.0, -10.9)
     holder.rotation_euler = (0, 0, math.radians(200))
-    add_zombie(9, 2.0, -4.5, 190, "zombie_move1", 0.3)
+    add_zombie(9, 2.0, -7.5, 190, "zombie_move1", 0.3)
     return hint(low_health)(stage.render())
 
 
 def page_auto():
-    camera = scene(pitch=-1)
+    camera = scene(pitch=0)
     weapon = add_viewmodel(camera, RIFLE, "Fire", 0.08)
     muzzle_flash(weapon)
-    add_zombie(2, 0.3, -5.5, 180, "zombie_damage2", 0.3)
+    add_zombie(10, -0.1, -9.4, 185, "zombie_damage2", 0.3)
     return hint(auto_ring)(stage.render())
 
 
 def page_clear():
     camera = scene(pitch=-10)
     add_viewmodel(camera, RIFLE, "Idle", 0.5)
-    for kind, x, z, facing, clip in ((1, -1.8, -7.5, 150, "zombie_die1"), (4, 1.2, -6.0, 210, "zombie_die2"),
-                                     (6, 0.0, -3.5, 170, "zombie_die3")):
+    for kind, x, z, facing, clip in ((1, -1.6, -8.5, 150, "zombie_die1"), (4, 1.2, -7.5, 210, "zombie_die2"),
+                                     (6, 0.0, -5.5, 170, "zombie_die3")):
         add_zombie(kind, x, z, facing, clip, 1.0)
     return stage.render()
 
