@@ -95,13 +95,16 @@ def add_coins(heap, seed):
 
 
 def add_grenades():
-    """The game's own grenade, three of them side by side, each turned its own way."""
+    """The game's own grenade, three of them: one standing between two lying on their sides."""
     grenades = []
-    for location, yaw in [((-0.036, 0.012, 0), 0.4), ((0.036, 0.016, 0), 2.2), ((0.0, -0.03, 0), -0.9)]:
+    lying = math.pi / 2
+    for location, rotation in [((0.0, 0.05, 0.0), (0, 0, 0.4)), ((-0.08, -0.02, 0.03), (lying, 0, 4.4)),
+                               ((0.08, -0.03, 0.03), (lying, 0, 1.3))]:
         objects = stage.import_model("3_Player_Prefab/models/grenade.glb")
         for root in stage.roots(objects):
             root.location = Vector(location)
-            root.rotation_euler = Euler((0, 0, yaw))
+            root.rotation_mode = "XYZ"  # the importer turns by quaternions
+            root.rotation_euler = Euler(rotation)
         grenades.extend(objects)
     return grenades
 

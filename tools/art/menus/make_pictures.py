@@ -7,7 +7,6 @@ import json
 import os
 import sys
 
-import numpy as np
 from PIL import Image, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))

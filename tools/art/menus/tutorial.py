@@ -4,7 +4,7 @@ import math
 
 import bpy
 import numpy as np
-from mathutils import Euler, Vector
+from mathutils import Euler
 from PIL import Image, ImageDraw
 
 import items
@@ -68,10 +68,10 @@ def add_zombie(kind, x, z, facing, clip, at):
 def muzzle_flash(objects):
     bpy.context.view_layer.update()
     muzzle = next(o for o in objects if o.name.startswith("Muzzle")).matrix_world.translation
-    bpy.ops.mesh.primitive_ico_sphere_add(subdivisions=3, radius=0.02, location=muzzle)
+    bpy.ops.mesh.primitive_ico_sphere_add(subdivisions=3, radius=0.04, location=muzzle)
     flash = bpy.context.active_object
     flash.scale = (1.0, 1.0, 0.6)
-    flash.data.materials.append(stage.material("Flash", (1, 0.7, 0.3), emission=(1.0, 0.62, 0.22), strength=8))
+    flash.data.materials.append(stage.material("Flash", (1, 0.7, 0.3), emission=(1.0, 0.55, 0.18), strength=6))
     ahead = muzzle + (muzzle - bpy.context.scene.camera.matrix_world.translation).normalized() * 0.15
     stage.add_light("Flash_Light", "POINT", ahead, muzzle, 3, (1.0, 0.65, 0.3), 0.05)
 
