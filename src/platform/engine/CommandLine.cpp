@@ -143,4 +143,9 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
     return o;
 }
 
+bool IsLastFrame(const EngineOptions& options, long frame, double time) {
+    // The frame loop stops before a frame once either limit is reached.
+    return (options.frames >= 0 && frame + 1 == options.frames) || (options.seconds >= 0 && time >= options.seconds);
+}
+
 }  // namespace vq
