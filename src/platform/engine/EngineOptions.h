@@ -12,6 +12,7 @@ struct EngineOptions {
     bool help = false;              // --help: print the options and stop
     bool version = false;           // --version: print the version and stop
     bool headless = false;
+    bool fixedStep = false;         // --fixed-step: 1/60 s of game time a frame in a window too
     std::string scene;              // first scene; empty: the game's boot scene
     int stage = 0;                  // 0: not given
     bool autoplay = false;
