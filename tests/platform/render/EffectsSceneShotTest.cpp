@@ -25,8 +25,8 @@ namespace vq {
 namespace {
 
 constexpr const char* kApproved = VQ_SOURCE_ASSETS "/../tests/platform/render/data/Demo_Effects.png";
-// A tenth of a second in: the holes' sparks still fly, the first sprays and the fireball have begun.
-constexpr int kFramesBeforeShot = 6;
+// A fifth of a second in: the holes' sparks still fly, the first blood spray and the fireball have begun.
+constexpr int kFramesBeforeShot = 12;
 
 TEST(EffectsSceneShot, DemoEffectsLooksAsApproved) {
     const char* display = std::getenv("DISPLAY");
@@ -83,8 +83,8 @@ TEST(EffectsSceneShot, DemoEffectsLooksAsApproved) {
             far += d > 40;
         }
     const double pixels = double(actual->width) * actual->height;
-    EXPECT_LT(total / (pixels * 3), 2.0) << "see " << shot;
-    EXPECT_LT(double(far) / pixels, 0.005) << "see " << shot;
+    EXPECT_LT(total / (pixels * 3), 1.0) << "see " << shot;
+    EXPECT_LT(double(far) / pixels, 0.002) << "see " << shot;
 }
 
 }  // namespace
