@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -273,6 +274,16 @@ public:
             });
         }
         return static_cast<int>(stage.Zombie_Script.size());
+    }
+
+    /// Milliseconds the system by this name has spent since its last reset (0 for no such system).
+    double SystemMilliseconds(const char* name) const {
+        for (const auto& timed : systems_)
+            if (std::string_view(timed->name()) == name) return timed->milliseconds();
+        return 0;
+    }
+    void ResetSystemTimes() {
+        for (auto& timed : systems_) timed->Reset();
     }
 
     /// Runs `frames` frames and gives their mean cost.

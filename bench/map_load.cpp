@@ -34,15 +34,18 @@ bench::Game* MenuOn(const std::string& dataHome, const char* label) {
     return game;
 }
 
-/// The first visit of the map in this process.
+/// The first visit of the map in this process, and where its time went.
 bool FirstVisit(bench::Game& game, const char* label) {
+    game.ResetSystemTimes();
     double first = game.Open(kMap);
     if (first < 0) {
         std::printf("map_load %s: n/a (missing scene %s)\n", label, kMap);
         return false;
     }
-    std::printf("map_load menu to first frame of %s, %s: %.1f ms (navigation mesh %.1f ms)\n", kMap, label, first,
-                game.lastNavigationMs());
+    double drawing = game.SystemMilliseconds("drawing"), navigation = game.lastNavigationMs();
+    std::printf("map_load menu to first frame of %s, %s: %.1f ms (navigation mesh %.1f ms, drawing the frames %.1f ms, "
+                "the rest %.1f ms: reading and decoding the models and pictures, textures to the GPU, the objects)\n",
+                kMap, label, first, navigation, drawing, first - navigation - drawing);
     return true;
 }
 
