@@ -30,6 +30,7 @@ WEAPONS = range(10000, 10017)
 ZOMBIE_KINDS = range(1, 11)
 MAPS = range(1, 6)
 PLAY_STARTS = 240  # frames: the stage's opening is over and the player can act
+BY_HAND = {"Option_Auto_Shot": "False"}  # no automatic fire: the gun shoots when the script says
 
 
 class Shot:
@@ -39,6 +40,10 @@ class Shot:
     def __init__(self, options, prefs=None, lines=(), frames=None, seconds=None):
         self.options, self.prefs, self.lines = options, prefs or {}, list(lines)
         self.frames, self.seconds = frames, seconds
+
+    def length(self):
+        """Frames the run takes (a fixed 1/60 s each)."""
+        return self.frames if self.frames is not None else self.seconds * 60
 
 
 def stage(map_index):
@@ -52,10 +57,9 @@ def map_shots():
     player standing at the start. Every map has the same spawn points."""
     shots = {}
     for m in MAPS:
-        by_hand = {"Option_Auto_Shot": "False"}
         crowded = ["--scene", f"Map_Scene_{m}", "--stage", str(195 + m)]
-        shots[f"map_{m}_far"] = Shot(crowded, by_hand, seconds=12)
-        shots[f"map_{m}_close"] = Shot(stage(m), by_hand, seconds=32)
+        shots[f"map_{m}_far"] = Shot(crowded, BY_HAND, seconds=12)
+        shots[f"map_{m}_close"] = Shot(stage(m), BY_HAND, seconds=32)
     return shots
 
 
@@ -75,15 +79,14 @@ def weapon_shots():
     shots = {}
     start = PLAY_STARTS
     take_mouse = [f"{start - 30} mouse left down", f"{start - 28} mouse left up"]
-    by_hand = {"Option_Auto_Shot": "False"}
     for w in WEAPONS:
-        armed = {**by_hand, "Now_Weapon_Index": w}
+        armed = {**BY_HAND, "Now_Weapon_Index": w}
         fire = take_mouse + [f"{start} mouse left down"]
         shots[f"weapon_{w}_fire"] = Shot(stage(1), armed, fire, frames=start + 4)  # the first shot's flash
         burst = fire + [f"{start + 12} mouse left up", f"{start + 16} press R"]
         shots[f"weapon_{w}_reload"] = Shot(stage(1), armed, burst, frames=start + 40)
-    shots["knife"] = Shot(stage(1), by_hand, take_mouse + [f"{start} press F"], frames=start + 8)
-    shots["grenade"] = Shot(stage(1), {**by_hand, "User_Grenade": 5}, take_mouse + [f"{start} press G"], frames=start + 14)
+    shots["knife"] = Shot(stage(1), BY_HAND, take_mouse + [f"{start} press F"], frames=start + 8)
+    shots["grenade"] = Shot(stage(1), {**BY_HAND, "User_Grenade": 5}, take_mouse + [f"{start} press G"], frames=start + 14)
     return shots
 
 
@@ -147,6 +150,8 @@ def main():
         sys.exit(f"no shot matches {args.only}")
     program, out = os.path.abspath(args.program), os.path.abspath(args.out)
     os.makedirs(out, exist_ok=True)
+    # The longest runs first, so the last ones do not run alone.
+    names.sort(key=lambda name: -CATALOGUE[name].length())
     with ThreadPoolExecutor(args.jobs) as pool:
         for line in pool.map(lambda name: shoot(program, out, name), names):
             print(line, flush=True)
