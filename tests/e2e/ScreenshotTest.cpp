@@ -1,5 +1,6 @@
-// The program's --screenshot in a window: the picture is the run's last frame, whichever limit
-// ends the run (a --seconds run used to write its first frame, still black).
+// The program in a window for pictures: --screenshot takes the run's last frame, whichever limit
+// ends the run (a --seconds run used to write its first frame, still black), and --fixed-step
+// makes each frame 1/60 s of game time however long it takes to draw.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,6 +44,20 @@ TEST(Screenshot, TheLastFrameIsTakenWhicheverLimitEndsTheRun) {
         for (const auto& word : limit) named += word + " ";
         EXPECT_GT(Brightness_Of_Shot(limit), 40) << named;
     }
+}
+
+TEST(Screenshot, AFixedStepWindowRunsAFrameEverySixtiethOfASecondOfGameTime) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    vq::test::ScopedEnv no_leak_check("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str());
+    e2e::Profile profile("fixed-step");
+    // Without a cap the frames come as fast as they are drawn; measured, two seconds would hold
+    // any number of them but by chance 120.
+    e2e::RunResult run = profile.Run({"--fixed-step", "--scene", "Demo_Render", "--width", "320", "--height", "180", "--seconds", "2",
+                                      "--set", "display.frame_cap=0", "--set", "display.vsync=false"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(run.Says("ran 120 frames")) << run.output;
 }
 
 }  // namespace
