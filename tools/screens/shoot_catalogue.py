@@ -30,6 +30,8 @@ WEAPONS = range(10000, 10017)
 ZOMBIE_KINDS = range(1, 11)
 MAPS = range(1, 6)
 PLAY_STARTS = 240  # frames: the stage's opening is over and the player can act
+# Game seconds until a map's first zombie is upon the player: the graveyard's path winds round the graves.
+CLOSE_SECONDS = {1: 32, 2: 32, 3: 48, 4: 32, 5: 32}
 BY_HAND = {"Option_Auto_Shot": "False"}  # no automatic fire: the gun shoots when the script says
 
 
@@ -59,7 +61,7 @@ def map_shots():
     for m in MAPS:
         crowded = ["--scene", f"Map_Scene_{m}", "--stage", str(195 + m)]
         shots[f"map_{m}_far"] = Shot(crowded, BY_HAND, seconds=12)
-        shots[f"map_{m}_close"] = Shot(stage(m), BY_HAND, seconds=32)
+        shots[f"map_{m}_close"] = Shot(stage(m), BY_HAND, seconds=CLOSE_SECONDS[m])
     return shots
 
 
