@@ -8,10 +8,12 @@
   knife, grenade                   the knife's slash and the grenade's throw
   shop, home                       the shop and the main menu
 
-    tools/screens/shoot_catalogue.py build/vantorquill OUT_DIR [--only PATTERN,...] [--jobs N]
+    tools/screens/shoot_catalogue.py build/vantorquill OUT_DIR [--only PATTERN,...] [--jobs N] [--list]
 
-Writes OUT_DIR/<name>.png; --only takes shell patterns (--only 'zombie_3_*,map_*'). Each shot
-runs in a profile of its own with the tutorial seen, offline (no advertisements)."""
+Writes OUT_DIR/<name>.png; --only takes shell patterns (--only 'zombie_3_*,map_*'), --list names
+the shots. Each shot runs in a profile of its own with the tutorial seen, offline (no
+advertisements), with a fixed 1/60 s step and seed 1, so a frame shows the same moment however
+busy the machine is."""
 import argparse
 import fnmatch
 import os
