@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -126,10 +127,13 @@ struct FrameCost {
 class Game {
 public:
     /// `windowed`: opens a 1280x720 window (needs a display); else headless like --headless.
-    explicit Game(bool windowed) {
-        // Nothing of the user's: the profile and the navigation cache live in a fresh folder.
+    /// `dataHome`: the profile and navigation cache of an earlier run, kept; else a fresh folder.
+    explicit Game(bool windowed, const std::string& dataHome = {}) {
+        // Nothing of the user's: the profile and the navigation cache live in a folder of the bench's.
+        keepData_ = !dataHome.empty();
         char pattern[] = "/tmp/vq-bench-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) root_ = made;
+        if (keepData_) root_ = dataHome;
+        else if (const char* made = mkdtemp(pattern)) root_ = made;
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
         vq::profile::SetFolder(root_ + "/profile");
         vq::log::SetFile(root_ + "/profile/vantorquill.log");
@@ -182,7 +186,7 @@ public:
         vq::SceneManager::Shutdown();
         vq::prefs::Close();
         std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        if (!keepData_) std::filesystem::remove_all(root_, ignored);
     }
 
     bool ready() const { return ready_; }
@@ -272,6 +276,16 @@ public:
         return static_cast<int>(stage.Zombie_Script.size());
     }
 
+    /// Milliseconds the system by this name has spent since its last reset (0 for no such system).
+    double SystemMilliseconds(const char* name) const {
+        for (const auto& timed : systems_)
+            if (std::string_view(timed->name()) == name) return timed->milliseconds();
+        return 0;
+    }
+    void ResetSystemTimes() {
+        for (auto& timed : systems_) timed->Reset();
+    }
+
     /// Runs `frames` frames and gives their mean cost.
     FrameCost Measure(int frames) {
         for (auto& timed : systems_) timed->Reset();
@@ -295,6 +309,7 @@ private:
     }
 
     std::string root_;
+    bool keepData_ = false;
     std::string error_;
     bool ready_ = false;
     bool listening_ = false;

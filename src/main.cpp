@@ -22,6 +22,7 @@
 #include "platform/core/RunLog.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputRecorder.h"
@@ -162,12 +163,10 @@ int main(int argc, char** argv) {
         vq::NavigationSystem::Instance().BuildForScene(name, settings);
     });
     if (script) engine.AddFrameListener([&script](long frame) { script->Feed(frame); });
-    if (!options.screenshot.empty()) {
-        long shotFrame = options.frames > 0 ? options.frames - 1 : 0;
-        engine.AddFrameListener([&render, &options, shotFrame](long frame) {
-            if (frame == shotFrame) render.ScreenshotNextFrame(options.screenshot);
+    if (!options.screenshot.empty())
+        engine.AddFrameListener([&render, &options](long frame) {
+            if (vq::IsLastFrame(options, frame, vq::Time::time())) render.ScreenshotNextFrame(options.screenshot);
         });
-    }
 
     if (options.autoplay) Autoplay_Install();
     vq::SceneManager::LoadScene(options.scene.empty() ? kBootScene : options.scene);

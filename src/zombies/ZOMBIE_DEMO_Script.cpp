@@ -1,7 +1,10 @@
 #include "zombies/ZOMBIE_DEMO_Script.h"
 
+#include <limits>
+
 #include "gameplay/ZOMBIE_INIT_INFO.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +24,12 @@ void ZOMBIE_DEMO_Script::Load(const vq::Json& fields, const vq::LoadContext& con
     Respawn_Point_OJ = context.Objects(fields, "Respawn_Point_OJ");
     Kill_Slot = fields.Get("Kill_Slot", Kill_Slot);
     Kill_Time = fields.Get("Kill_Time", Kill_Time);
+    // One kind alone, to look at it (the screenshot catalogue): at the first point, felled when asked.
+    if (vq::settings::Has("zombie_demo.kind")) {
+        Zombie_Kind = {vq::settings::GetInt("zombie_demo.kind", 1)};
+        Kill_Slot = 0;
+        Kill_Time = vq::settings::GetFloat("zombie_demo.kill_time", std::numeric_limits<float>::infinity());
+    }
 }
 
 void ZOMBIE_DEMO_Script::Start() {

@@ -3,6 +3,8 @@
 // the player, and fells one of them after a while so its ragdoll can be seen.
 //   {"type": "ZOMBIE_DEMO_Script", "Player_Script": "Player", "Zombie_Kind": [1, 3, 5, 6],
 //    "Respawn_Point_OJ": ["Spawn_1", "Spawn_2", "Spawn_3", "Spawn_4"], "Kill_Slot": 2, "Kill_Time": 1.5}
+// The settings "zombie_demo.kind" (a kind) and "zombie_demo.kill_time" (seconds; never when not
+// set) show that kind alone at the first point instead.
 #include <vector>
 
 #include "platform/scene/Component.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Takes 1280 x 720 screenshots of the menus and a stage in a window under Xvfb, one profile
 per language: home, shop, lucky draw, free gold, stage select, a stage, the stage's pause dialog,
-and stage 1's result (played by a scripted turn-and-fire; a frame too slow may end it in the
-game-over panel instead: look, and take it again).
+and stage 1's result (played by a scripted turn-and-fire at a fixed 1/60 s a frame, so a slow
+frame does not change the play).
 
     tools/screens/shoot_screens.py build/vantorquill OUT_DIR [en de kr th ...]
 
@@ -37,7 +37,7 @@ SCREENS = {
     "stage_select": (MENU, click(300, 640, 378), 420, None),
     "stage": (["--scene", "Map_Scene_1", "--stage", "1"], [], 300, None),
     "pause": (["--scene", "Map_Scene_1", "--stage", "1"], [f"300 press Escape"], 420, None),
-    "result": (["--scene", "Map_Scene_1", "--stage", "1"], None, 2600, None),
+    "result": (["--scene", "Map_Scene_1", "--stage", "1"], None, 3600, None),
 }
 
 
@@ -75,7 +75,7 @@ def shoot(program, out, language, screen):
     try:
         folder = os.path.join(work, "profile")
         env = profile_for(program, language, folder)
-        command = [program, "--profile", folder, "--screenshot", os.path.join(out, f"{language}_{screen}.png"), *options]
+        command = [program, "--fixed-step", "--profile", folder, "--screenshot", os.path.join(out, f"{language}_{screen}.png"), *options]
         command += ["--frames", str(frames)] if frames is not None else ["--seconds", str(seconds)]
         if lines:
             script = os.path.join(work, "input.txt")

@@ -30,8 +30,8 @@ std::optional<T> NumberIn(std::string_view text, T low, T high) {
 }  // namespace
 
 const char* CommandLineUsage() {
-    return "usage: vantorquill [--headless] [--scene NAME] [--stage N] [--autoplay] [--frames N] [--seconds S]\n"
-           "                   [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE] [--record FILE]\n"
+    return "usage: vantorquill [--headless] [--fixed-step] [--scene NAME] [--stage N] [--autoplay] [--frames N]\n"
+           "                   [--seconds S] [--seed N] [--profile DIR] [--screenshot FILE] [--input FILE] [--record FILE]\n"
            "                   [--device editor|device] [--os android|ios|other] [--fullscreen] [--windowed]\n"
            "                   [--width W] [--height H] [--set NAME=VALUE] [--help] [--version]\n"
            "       vantorquill [--profile DIR] analytics [list|clear]\n"
@@ -41,6 +41,8 @@ const char* CommandLineUsage() {
 std::string CommandLineHelp(int stageCount) {
     return std::string(CommandLineUsage()) + "options:\n"
            "  --headless          run without a window, a fixed 1/60 s a frame, as fast as it can\n"
+           "  --fixed-step        in a window too, each frame is 1/60 s of game time, however long it\n"
+           "                      takes (screenshots and recordings that play alike on any machine)\n"
            "  --scene NAME        start in this scene instead of the boot scene\n"
            "  --stage N           play stage N (1 to " + std::to_string(stageCount) + ") when a map opens\n"
            "  --autoplay          a bot plays: menus, stages, retries\n"
@@ -83,6 +85,7 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
         if (a == "--help") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
+        else if (a == "--fixed-step") o.fixedStep = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--fullscreen" || a == "--windowed") o.fullscreen = a == "--fullscreen";
         else if (a == "--scene") {
@@ -141,6 +144,11 @@ std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv,
         }
     }
     return o;
+}
+
+bool IsLastFrame(const EngineOptions& options, long frame, double time) {
+    // The frame loop stops before a frame once either limit is reached.
+    return (options.frames >= 0 && frame + 1 == options.frames) || (options.seconds >= 0 && time >= options.seconds);
 }
 
 }  // namespace vq

@@ -91,19 +91,20 @@ long Engine::Run(const EngineOptions& options) {
     options_ = options;
     quit_ = false;
     SceneManager::SetWaitForReads(options_.headless);
-    FramePacer pacer(options_.headless ? 0 : settings::GetInt("display.frame_cap", 60));
+    const bool fixedStep = options_.headless || options_.fixedStep;
+    FramePacer pacer(fixedStep ? 0 : settings::GetInt("display.frame_cap", 60));
     while (!quit_) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
         if (options_.seconds >= 0 && Time::time() >= options_.seconds) break;
         if (host_ && !host_->PumpEvents()) break;
         float dt = kHeadlessStep;
-        if (!options_.headless) {
+        if (!fixedStep) {
             pacer.SetRate(settings::GetInt("display.frame_cap", 60));  // the options change it while playing
             dt = std::min(kMaxStep, pacer.Tick());
         }
         Frame(dt);
         if (Input::quitRequested()) quit_ = true;
-        if (!options_.headless) pacer.WaitForNextFrame();
+        if (!fixedStep) pacer.WaitForNextFrame();
     }
     // Objects go before the systems they live in, and before the program's statics do.
     World::Main().Clear();

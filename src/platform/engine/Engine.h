@@ -5,7 +5,8 @@
 // late update, end-of-frame destroys and scene activation, then drawing.
 // Headless it advances a fixed 1/60 s per frame as fast as it can; in a window it measures the
 // frame time, clamps stalls to 0.1 s, and caps the rate at the setting "display.frame_cap"
-// (frames per second, 60 unless set; 0 for no cap), read every frame.
+// (frames per second, 60 unless set; 0 for no cap), read every frame; with --fixed-step it
+// steps and hurries as headless does.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -12,6 +12,7 @@ struct EngineOptions {
     bool help = false;              // --help: print the options and stop
     bool version = false;           // --version: print the version and stop
     bool headless = false;
+    bool fixedStep = false;         // --fixed-step: 1/60 s of game time a frame in a window too
     std::string scene;              // first scene; empty: the game's boot scene
     int stage = 0;                  // 0: not given
     bool autoplay = false;
@@ -35,6 +36,9 @@ struct EngineOptions {
 /// Parses the command line; stages are numbered 1 to `stageCount`. Nothing, with the reason
 /// in `error`, when a word is not understood or a value is out of its range.
 std::optional<EngineOptions> ParseCommandLine(int argc, const char* const* argv, int stageCount, std::string* error);
+/// Whether frame `frame` (from 0), at `time` game seconds once begun, is the run's last by its
+/// frame or time limit: the frame --screenshot takes.
+bool IsLastFrame(const EngineOptions& options, long frame, double time);
 /// The one-paragraph synopsis shown with a command-line error.
 const char* CommandLineUsage();
 /// The synopsis and every option and command explained (--help).

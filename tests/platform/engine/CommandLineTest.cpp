@@ -23,12 +23,13 @@ std::optional<EngineOptions> Parse(std::vector<std::string> words, std::string* 
 
 TEST(CommandLine, EveryOptionLandsInItsField) {
     std::string error;
-    auto o = Parse({"--headless", "--stage", "200", "--frames", "0", "--seconds", "2.5", "--seed", "18446744073709551615",
+    auto o = Parse({"--headless", "--fixed-step", "--stage", "200", "--frames", "0", "--seconds", "2.5", "--seed", "18446744073709551615",
                     "--width", "64", "--height", "16384", "--os", "ios", "--device", "editor", "--set", "a.b=c=d",
                     "--input", "run.txt", "--help", "--version", "push", "--topic", "t", "1=2"},
                    &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->fixedStep);
     EXPECT_EQ(o->stage, 200);
     EXPECT_EQ(o->frames, 0);
     EXPECT_EQ(o->seconds, 2.5);
