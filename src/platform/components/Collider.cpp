@@ -75,6 +75,11 @@ void BoxCollider::Load(const Json& f, const LoadContext& context) {
     size_ = LoadContext::ReadVec3(f["size"], size_);
 }
 
+void BoxCollider::SetSize(Vec3 size) {
+    size_ = size;
+    if (id()) PhysicsSystem::Instance().world().SetShape(id(), WorldShape());
+}
+
 Shape BoxCollider::WorldShape() const {
     Vec3 s = Abs(transform().lossyScale());
     return BoxShape{Scale(size_, s), Scale(center_, s)};
