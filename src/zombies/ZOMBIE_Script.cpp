@@ -249,6 +249,8 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             break;
         case ZOMBIE_MOVE_STATE::DIE:
             Destroy_Time += dt;
+            if (Ragdoll_Bodies && Destroy_Time >= Settle_Start_Time)
+                Ragdoll_Bodies->Settle((Destroy_Time - Settle_Start_Time) / (Settle_End_Time - Settle_Start_Time));
             if (Destroy_Time >= Destroy_MAX_Time) {
                 if (GamePlay_Script) GamePlay_Script->Zombie_Script_Delete(Make_ID_Count);
                 Arrow_UI_OJ_Destroy();
