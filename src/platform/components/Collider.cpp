@@ -52,10 +52,13 @@ void Collider::Create() {
 void Collider::OnEnable() {
     if (!id_) Create();
     else PhysicsSystem::Instance().world().SetEnabled(id_, true);
+    if (id_) PhysicsSystem::Instance().SetActive(this, true);
 }
 
 void Collider::OnDisable() {
-    if (id_) PhysicsSystem::Instance().world().SetEnabled(id_, false);
+    if (!id_) return;
+    PhysicsSystem::Instance().world().SetEnabled(id_, false);
+    PhysicsSystem::Instance().SetActive(this, false);
 }
 
 void Collider::OnDestroy() {
