@@ -60,6 +60,7 @@ void World::AwakeTree(GameObject& root) {
 void World::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    if (!c.started_) pendingStart_.push_back(&c);
     if (c.hasUpdate_) updates_.Add(c, c.order_);
     if (c.hasLateUpdate_) lateUpdates_.Add(c, c.order_);
     c.OnEnable();
@@ -198,9 +199,10 @@ void World::Update(float dt, float realDt) {
     starting.swap(pendingStart_);
     for (std::size_t i = 0; i < starting.size(); ++i) {
         Component* c = starting[i];
-        if (c->destroyed_) continue;
+        if (c->destroyed_ || c->started_) continue;
+        // One switched off waits for its OnEnable, which lists it again.
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(c);
+            if (c->enableCalled_) pendingStart_.push_back(c);
             continue;
         }
         c->started_ = true;

@@ -154,6 +154,23 @@ TEST_F(Lifecycle, HidingCallsDisableAndShowingEnablesAgain) {
     EXPECT_TRUE(child->activeSelf());
 }
 
+TEST_F(Lifecycle, AComponentSwitchedOffBeforeItStartedStartsWhenSwitchedOn) {
+    GameObject* o = world.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    Frame();
+    Frame();
+    o->SetActive(false);
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Calls("o."), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    o->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(Calls("o."), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update",
+                                                     "LateUpdate", "Update", "LateUpdate"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstShown) {
     GameObject* o = world.CreateObject("o");
     o->SetActive(false);
