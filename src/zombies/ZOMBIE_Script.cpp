@@ -116,10 +116,10 @@ ZOMBIE_Script::~ZOMBIE_Script() = default;
 void ZOMBIE_Script::Update() {
     if (!Operation_Check) return;
     Zombie_Move_Operation();
-    Arrow_UI_Operation();
 }
 
 void ZOMBIE_Script::LateUpdate() {
+    // Once a frame, after everything has moved: the interface draws what this leaves.
     Arrow_UI_Operation();
     // The fallen body's bones go where physics moved its parts.
     if (Ragdoll_Bodies) Ragdoll_Bodies->Follow();
@@ -249,6 +249,8 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             break;
         case ZOMBIE_MOVE_STATE::DIE:
             Destroy_Time += dt;
+            if (Ragdoll_Bodies && Destroy_Time >= Settle_Start_Time)
+                Ragdoll_Bodies->Settle((Destroy_Time - Settle_Start_Time) / (Settle_End_Time - Settle_Start_Time));
             if (Destroy_Time >= Destroy_MAX_Time) {
                 if (GamePlay_Script) GamePlay_Script->Zombie_Script_Delete(Make_ID_Count);
                 Arrow_UI_OJ_Destroy();
@@ -416,12 +418,12 @@ void ZOMBIE_Script::Arrow_UI_Make_Init() {
 void ZOMBIE_Script::Arrow_UI_Operation() {
     vq::GameObject* arrow = Arrow_UI_OJ.Get();
     if (!arrow) return;
-    arrow->SetActive(false);
-    if (NOW_HP == 0) return;
-    if (!Arrow_Camera) return;
     const vq::Vec3 position = transform().position();
-    if (Camera_Front_Check(position + Eye_Offset)) return;
-    arrow->SetActive(true);
+    // Shown while the zombie lives out of the player's sight; switched only when that changes,
+    // as hiding and showing it again walks its interface parts.
+    const bool shown = NOW_HP != 0 && Arrow_Camera && !Camera_Front_Check(position + Eye_Offset);
+    arrow->SetActive(shown);
+    if (!shown) return;
     if (Arrow_UI_Img) {
         const float squared = (Arrow_Camera_Transform->position() - position).SqrLength();
         vq::Color color = Arrow_UI_Img->color();

@@ -85,6 +85,9 @@ public:
     static constexpr float SetDestination_Interval = 0.3f;
     static constexpr float Damage_Wait_MAX_Time = 1.0f;
     static constexpr float Destroy_MAX_Time = 2.0f;
+    /// From this long after death the fallen body is slowed to rest, still by the time it goes.
+    static constexpr float Settle_Start_Time = 1.0f;
+    static constexpr float Settle_End_Time = 1.7f;
     /// Half-axes, in the canvas's reference units, of the ring the arrow's image runs on.
     static constexpr vq::Vec2 Arrow_Ring_Radius{560, 290};
 

@@ -148,6 +148,36 @@ TEST_P(RagdollOfEveryKind, AliveOnlyTheHitPartsAreInThePhysicsWorldDeadTheBonesF
     EXPECT_LT(head_bone.position().y, standing_head * 0.7f) << kind;
 }
 
+// The body is removed two seconds after death: by then it lies still, or it would vanish in
+// mid-fall. Each weapon class pushes the parts differently.
+TEST_P(RagdollOfEveryKind, TheBodyLiesStillWhenItIsRemoved) {
+    const int kind = GetParam();
+    for (WEAPON_TYPE weapon : {WEAPON_TYPE::HAND_GUN, WEAPON_TYPE::SNIPER, WEAPON_TYPE::ROCKET_LAUNCHER}) {
+        ZOMBIE_Script* zombie = Spawn(kind, {0, 0, 8}, 180, 1);
+        Frames(30);
+        zombie->Zombi_Hit_Operation(1e6f, false, false, {0, 1.6f, 0}, {0, 1.2f, 8}, weapon);
+        Frames(1);
+        ASSERT_EQ(zombie->Zombie_Move_State, State::DIE);
+        vq::Ref<vq::GameObject> body(&zombie->gameObject());
+        float fastest = 0, fastestTurn = 0;
+        std::string part_name;
+        while (body && zombie->Destroy_Time < ZOMBIE_Script::Destroy_MAX_Time - 1.0f / 60) {
+            fastest = fastestTurn = 0;
+            for (const auto& [name, part] : zombie->Ragdoll_Class) {
+                const float speed = part.Rigid_Body->velocity().Length();
+                if (speed > fastest) part_name = name;
+                fastest = std::max(fastest, speed);
+                fastestTurn = std::max(fastestTurn, part.Rigid_Body->angularVelocity().Length());
+            }
+            Frames(1);
+        }
+        EXPECT_LT(fastest, 0.1f) << "kind " << kind << " weapon " << static_cast<int>(weapon) << ": " << part_name << " still moves at " << fastest;
+        EXPECT_LT(fastestTurn, 0.5f) << "kind " << kind << " weapon " << static_cast<int>(weapon) << ": still turns at " << fastestTurn;
+        Frames(5);
+        EXPECT_FALSE(body);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, RagdollOfEveryKind, ::testing::Range(1, 11));
 
 TEST_F(ZombieYard, HitFlashesTheBodyForAMoment) {

@@ -202,7 +202,9 @@ def zombie(n, k):
         "components": [
             # First: the model's bones must stand before the parts hang themselves on them.
             {"type": "Model", "model": MODEL.format(n), "shadow": round(0.3 + k["width"] * 0.5, 2)},
-            {"type": "Animator", "controller": controller(n, k)},
+            # Out of every camera's sight the bones are posed only now and then: the sphere holds
+            # the body with its arms out.
+            {"type": "Animator", "controller": controller(n, k), "cullingSphere": {"center": [0, 0.9, 0], "radius": 1.3}},
             {"type": "NavMeshAgent", "speed": k["speed"], "acceleration": 12, "radius": 0.35 * s, "height": 1.8 * s,
              "stoppingDistance": 0.2, "angularSpeed": 300},
             {"type": "AudioSource", "volume": 1},

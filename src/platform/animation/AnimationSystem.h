@@ -2,8 +2,11 @@
 // Advances every enabled Animator and Animation once per frame, after the updates, with the
 // frame's game time, writing their poses into the animated objects. The frame loop must run it:
 //   Engine::Main().AddSystem(&AnimationSystem::Instance());
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/engine/Engine.h"
 
 namespace vq {
@@ -17,6 +20,13 @@ public:
 
     void AfterUpdate(float dt) override;
 
+    /// Whether a sphere on objects of a layer may be in some camera's view this frame; Animators
+    /// that pose only what is seen ask it. Unset, everything is seen.
+    using VisibilityTest = std::function<bool(Vec3 center, float radius, int layer)>;
+    /// Gives the test that was set before.
+    VisibilityTest SetVisibilityTest(VisibilityTest test) { return std::exchange(visible_, std::move(test)); }
+    bool MayBeSeen(Vec3 center, float radius, int layer) const { return !visible_ || visible_(center, radius, layer); }
+
 private:
     friend class Animator;
     friend class Animation;
@@ -29,6 +39,7 @@ private:
     // swept out at the start of the next.
     std::vector<Animator*> animators_;
     std::vector<Animation*> animations_;
+    VisibilityTest visible_;
     bool advancing_ = false;
     bool holes_ = false;
 };

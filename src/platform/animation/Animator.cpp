@@ -8,6 +8,7 @@
 #include "platform/animation/ClipEvents.h"
 #include "platform/animation/LogLine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/LoadContext.h"
 #include "platform/scene/GameObject.h"
 
 namespace vq {
@@ -29,6 +30,11 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::Load(const Json& fields, const LoadContext& context) {
     Component::Load(fields, context);
     speed_ = fields.Get("speed", 1.0f);
+    if (const Json* sphere = fields.Find("cullingSphere"); sphere && sphere->IsObject())
+        culling_ = CullingSphere{LoadContext::ReadVec3((*sphere)["center"], {}), (*sphere).Get("radius", 1.0f)};
+    // Unseen crowds made in one frame take turns to pose.
+    static int stagger = 0;
+    unseenFrames_ = stagger++ % kUnseenPoseInterval;
     const Json& controller = fields["controller"];
     if (controller.IsString()) SetController(AnimatorController::Load(controller.AsString()));
     else if (controller.IsObject()) SetController(AnimatorController::Parse(controller, gameObject().source(), gameObject().name()));
@@ -159,6 +165,21 @@ const std::vector<std::shared_ptr<AnimationClip>>& Animator::clips() const {
     return controller_ ? controller_->clips() : none;
 }
 
+bool Animator::PosesNow() {
+    if (!culling_) return true;
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const Vec3 center = t.TransformPoint(culling_->center);
+    if (AnimationSystem::Instance().MayBeSeen(center, culling_->radius * largest, gameObject().layer())) {
+        unseenFrames_ = 0;
+        return true;
+    }
+    if (++unseenFrames_ < kUnseenPoseInterval) return false;
+    unseenFrames_ = 0;
+    return true;
+}
+
 void Animator::Advance(float dt) {
     if (!controller_ || current_ < 0) return;
     // Held here: a handler may give this Animator another controller meanwhile.
@@ -178,12 +199,13 @@ void Animator::Advance(float dt) {
     time_ += static_cast<double>(dt) * StateSpeed();
     if (ClipBinding* binding = Binding(current_)) {
         float clipTime = state.clip->LocalTime(time_, state.loop);
+        const bool pose = PosesNow();
         if (fadeSeconds_ > 0) {
             fadeElapsed_ += dt;
             float weight = std::min(1.0f, fadeElapsed_ / fadeSeconds_);
-            binding->ApplyBlend(clipTime, fadeFrom_, weight);
+            if (pose) binding->ApplyBlend(clipTime, fadeFrom_, weight);
             if (weight >= 1) fadeSeconds_ = 0;
-        } else {
+        } else if (pose) {
             binding->Apply(clipTime);
         }
         FireClipEvents(*state.clip, from, time_, state.loop, firstStretch, *this, playback_);

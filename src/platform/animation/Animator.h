@@ -5,9 +5,14 @@
 // its speed by a float parameter. Each state's behaviours hear when it is entered and every
 // frame while it runs; its clip's events call handlers by name on this object. Disabling the
 // component freezes it. Authored:
-//   {"type": "Animator", "controller": "anim/zombie_controller", "speed": 1}
+//   {"type": "Animator", "controller": "anim/zombie_controller", "speed": 1,
+//    "cullingSphere": {"center": [0, 0.9, 0], "radius": 1.3}}
 // where "controller" is a resource path or an inline controller (see AnimatorController.h).
+// With a culling sphere (in the object's space) the states, events and behaviours run as ever,
+// but while no camera may see the sphere the bones are posed only every fourth frame, which is
+// time enough to keep hit parts on bones close to the truth.
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +110,15 @@ private:
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;
     std::vector<LocalPose> fadeFrom_;
+    struct CullingSphere {
+        Vec3 center;
+        float radius = 0;
+    };
+    static constexpr int kUnseenPoseInterval = 4;
+    std::optional<CullingSphere> culling_;
+    int unseenFrames_ = 0;  // frames since the last pose while unseen
+    /// Whether the bones are posed this frame.
+    bool PosesNow();
 };
 
 }  // namespace vq

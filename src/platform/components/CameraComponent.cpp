@@ -1,5 +1,8 @@
 #include "platform/components/CameraComponent.h"
 
+#include <cmath>
+
+#include "platform/animation/AnimationSystem.h"
 #include "platform/components/RenderSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -9,6 +12,35 @@
 namespace vq {
 
 static const bool kRegistered = ComponentRegistry::Register("Camera", [] { return std::make_unique<CameraComponent>(); });
+// Animators that pose only what is seen ask the cameras.
+static const bool kVisibilityTold = (AnimationSystem::Instance().SetVisibilityTest(&CameraComponent::AnySees), true);
+
+namespace {
+// Inside or touching the view volume: the sphere is behind none of the six planes of the
+// view-projection (each one row plus or minus the last).
+bool SphereInView(const Mat4& m, Vec3 c, float radius) {
+    for (int row = 0; row < 3; ++row)
+        for (float sign : {1.0f, -1.0f}) {
+            const float a = m(3, 0) + sign * m(row, 0), b = m(3, 1) + sign * m(row, 1), d = m(3, 3) + sign * m(row, 3);
+            const float e = m(3, 2) + sign * m(row, 2);
+            const float length = std::sqrt(a * a + b * b + e * e);
+            if (length > 0 && (a * c.x + b * c.y + e * c.z + d) / length < -radius) return false;
+        }
+    return true;
+}
+}  // namespace
+
+bool CameraComponent::AnySees(Vec3 center, float radius, int layer) {
+    bool anyCamera = false;
+    const Vec2 screen = RenderSystem::Instance().renderer().ScreenSize();
+    for (CameraComponent* c : RenderSystem::Instance().cameras) {
+        if (!c->isActiveAndEnabled()) continue;
+        anyCamera = true;
+        const Camera camera = c->camera();
+        if (camera.SeesLayer(layer) && SphereInView(camera.ViewProjection(screen), center, radius)) return true;
+    }
+    return !anyCamera;
+}
 
 CameraComponent* CameraComponent::main() {
     CameraComponent* first = nullptr;

@@ -24,6 +24,10 @@ public:
     float fieldOfView() const { return camera_.fieldOfView; }
     void SetFieldOfView(float degrees) { camera_.fieldOfView = degrees; }
 
+    /// Whether an active camera that draws `layer` may see the sphere (true with no camera at all,
+    /// as nothing tells otherwise).
+    static bool AnySees(Vec3 center, float radius, int layer);
+
     /// Screen pixels (y from the bottom) and distance in front (negative behind).
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screen) const;

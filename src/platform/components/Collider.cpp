@@ -52,10 +52,13 @@ void Collider::Create() {
 void Collider::OnEnable() {
     if (!id_) Create();
     else PhysicsSystem::Instance().world().SetEnabled(id_, true);
+    if (id_) PhysicsSystem::Instance().SetActive(this, true);
 }
 
 void Collider::OnDisable() {
-    if (id_) PhysicsSystem::Instance().world().SetEnabled(id_, false);
+    if (!id_) return;
+    PhysicsSystem::Instance().world().SetEnabled(id_, false);
+    PhysicsSystem::Instance().SetActive(this, false);
 }
 
 void Collider::OnDestroy() {
@@ -73,6 +76,11 @@ void Collider::SetTrigger(bool trigger) {
 void BoxCollider::Load(const Json& f, const LoadContext& context) {
     Collider::Load(f, context);
     size_ = LoadContext::ReadVec3(f["size"], size_);
+}
+
+void BoxCollider::SetSize(Vec3 size) {
+    size_ = size;
+    if (id()) PhysicsSystem::Instance().world().SetShape(id(), WorldShape());
 }
 
 Shape BoxCollider::WorldShape() const {

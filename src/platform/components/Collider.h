@@ -60,7 +60,8 @@ public:
     void Load(const Json& fields, const LoadContext& context) override;
     Shape WorldShape() const override;
     Vec3 size() const { return size_; }
-    void SetSize(Vec3 size) { size_ = size; }
+    /// Resizes the collider in the physics world too.
+    void SetSize(Vec3 size);
 
 private:
     Vec3 size_ = Vec3::One();

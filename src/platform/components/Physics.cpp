@@ -1,5 +1,7 @@
 #include "platform/components/Physics.h"
 
+#include <algorithm>
+
 #include "platform/components/Collider.h"
 #include "platform/components/Collision.h"
 #include "platform/components/Rigidbody.h"
@@ -16,6 +18,25 @@ PhysicsSystem& PhysicsSystem::Instance() {
 }
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
+
+namespace {
+std::vector<Collider*>::iterator ById(std::vector<Collider*>& colliders, ColliderId id) {
+    return std::lower_bound(colliders.begin(), colliders.end(), id.value,
+                            [](const Collider* c, std::uint32_t value) { return c->id().value < value; });
+}
+}  // namespace
+
+void PhysicsSystem::Unregister(ColliderId id) {
+    if (Collider* c = Find(id)) SetActive(c, false);
+    colliders_.erase(id.value);
+}
+
+void PhysicsSystem::SetActive(Collider* collider, bool active) {
+    auto at = ById(active_, collider->id());
+    const bool listed = at != active_.end() && *at == collider;
+    if (active && !listed) active_.insert(at, collider);
+    else if (!active && listed) active_.erase(at);
+}
 
 Collider* PhysicsSystem::Find(ColliderId id) const {
     auto it = colliders_.find(id.value);
@@ -44,7 +65,7 @@ Pose WorldPose(const Transform& t) {
 }  // namespace
 
 void PhysicsSystem::SyncToWorld() {
-    for (auto& [value, c] : colliders_) {
+    for (Collider* c : active_) {
         if (!c->isActiveAndEnabled()) continue;
         // A layer changed on the object reaches its collider too (a dead zombie's parts move
         // to another layer).

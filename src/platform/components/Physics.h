@@ -46,7 +46,9 @@ public:
 
     // Colliders register themselves while they are in the world.
     void Register(ColliderId id, Collider* collider) { colliders_[id.value] = collider; }
-    void Unregister(ColliderId id) { colliders_.erase(id.value); }
+    void Unregister(ColliderId id);
+    /// A registered collider switched on or off: only those on are placed each frame.
+    void SetActive(Collider* collider, bool active);
     Collider* Find(ColliderId id) const;
     std::optional<PhysicsHit> ToHit(const RaycastHit& hit) const;
 
@@ -57,6 +59,7 @@ private:
     void Dispatch();
     std::unique_ptr<PhysicsWorld> world_;
     std::unordered_map<std::uint32_t, Collider*> colliders_;
+    std::vector<Collider*> active_;  // switched on, by id
 };
 
 }  // namespace vq

@@ -1,5 +1,7 @@
 #include "platform/components/Ragdoll.h"
 
+#include <algorithm>
+
 #include "platform/components/Collider.h"
 #include "platform/components/Joint.h"
 #include "platform/components/Rigidbody.h"
@@ -11,7 +13,9 @@ Ragdoll::Ragdoll(Transform& root, const std::vector<GameObject*>& parts) : root_
     for (GameObject* part : parts) {
         if (!part) continue;
         Transform* bone = part->transform().parent();
-        parts_.push_back({Ref<GameObject>(part), Ref<GameObject>(bone ? &bone->gameObject() : nullptr)});
+        Rigidbody* body = part->GetComponent<Rigidbody>();
+        parts_.push_back({Ref<GameObject>(part), Ref<GameObject>(bone ? &bone->gameObject() : nullptr),
+                          body ? body->drag() : 0.0f, body ? body->angularDrag() : 0.0f});
     }
 }
 
@@ -44,6 +48,19 @@ void Ragdoll::Follow() const {
         bone->transform().SetPosition(body->transform().position());
         bone->transform().SetRotation(body->transform().rotation());
     }
+}
+
+void Ragdoll::Settle(float progress) {
+    if (!limp_ || still_) return;
+    constexpr float kAlmostStill = 0.999f;
+    const float t = std::clamp(progress, 0.0f, 1.0f);
+    still_ = t >= 1;
+    for (const Part& part : parts_)
+        if (GameObject* body = part.body.Get())
+            if (Rigidbody* rigidbody = body->GetComponent<Rigidbody>()) {
+                rigidbody->SetDrag(part.drag + (kAlmostStill - part.drag) * t, part.angularDrag + (kAlmostStill - part.angularDrag) * t);
+                if (still_) rigidbody->SetKinematic(true);
+            }
 }
 
 }  // namespace vq

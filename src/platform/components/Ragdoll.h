@@ -26,15 +26,22 @@ public:
     bool limp() const { return limp_; }
     /// Puts each part's bone where its body is; nothing until the ragdoll is limp.
     void Follow() const;
+    /// Brings the limp body to rest: from the parts' own drag at 0 it slows down harder and
+    /// harder, and at 1 its bodies stop where they lie (the last tremble of limbs on the floor
+    /// would never end by itself), so a body about to be removed lies still.
+    void Settle(float progress);
 
 private:
     struct Part {
         Ref<GameObject> body;
         Ref<GameObject> bone;
+        float drag = 0;  // the body's own, as authored
+        float angularDrag = 0;
     };
     Ref<GameObject> root_;
     std::vector<Part> parts_;
     bool limp_ = false;
+    bool still_ = false;
 };
 
 }  // namespace vq

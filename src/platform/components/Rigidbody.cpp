@@ -42,6 +42,11 @@ void Rigidbody::SetContinuous(bool continuous) {
     desc_.continuous = continuous;
     if (auto id = Body()) W().SetContinuous(id, continuous);
 }
+void Rigidbody::SetDrag(float drag, float angularDrag) {
+    desc_.linearDamping = drag;
+    desc_.angularDamping = angularDrag;
+    if (auto id = Body()) W().SetDamping(id, drag, angularDrag);
+}
 Vec3 Rigidbody::velocity() const { auto id = Body(); return id ? W().Velocity(id) : Vec3{}; }
 void Rigidbody::SetVelocity(Vec3 v) { if (auto id = Body()) W().SetVelocity(id, v); }
 Vec3 Rigidbody::angularVelocity() const { auto id = Body(); return id ? W().AngularVelocity(id) : Vec3{}; }

@@ -21,6 +21,10 @@ public:
     bool isKinematic() const { return desc_.kinematic; }
     void SetKinematic(bool kinematic);
     void SetContinuous(bool continuous);
+    /// Share of the speed (and of the turning) lost each second, 0..1.
+    float drag() const { return desc_.linearDamping; }
+    float angularDrag() const { return desc_.angularDamping; }
+    void SetDrag(float drag, float angularDrag);
 
     Vec3 velocity() const;
     void SetVelocity(Vec3 velocity);

@@ -159,6 +159,21 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
     state_->ApplyFlags(*record);
     state_->Reinsert(*record);
 }
+void PhysicsWorld::SetShape(ColliderId id, const Shape& shape) {
+    ColliderRecord* record = state_->Find(id);
+    if (!record || record->kind == ColliderKind::Character) return;
+    if (record->Rigid() && std::holds_alternative<MeshShape>(shape)) return Refuse("shape", "a triangle mesh cannot carry a rigid body");
+    std::string error;
+    BuiltShape built = ShapeFactory::Build(shape, error);
+    if (!built.shape) return Refuse("shape", error);
+    // Out of the world while the shape changes hands: its pairs and bounds go with it.
+    if (record->enabled) state_->Withdraw(*record);
+    BuiltShape old = std::move(record->shape);
+    record->shape = std::move(built);
+    record->object->setCollisionShape(record->shape.shape.get());
+    state_->ApplyFlags(*record);
+    if (record->enabled) state_->Insert(*record);
+}
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
     ColliderRecord* record = state_->Find(id);
     if (!record || record->enabled == enabled) return;

@@ -55,6 +55,9 @@ public:
     void SetTag(ColliderId id, const std::string& tag);
     void SetUser(ColliderId id, std::uintptr_t user);
     void SetTrigger(ColliderId id, bool trigger);
+    /// Gives a collider or body a new shape (a body's mass stays, its inertia follows the shape);
+    /// a malformed shape is refused and the old one kept.
+    void SetShape(ColliderId id, const Shape& shape);
     /// A disabled collider takes no part in simulation, queries or contacts.
     void SetEnabled(ColliderId id, bool enabled);
     bool IsEnabled(ColliderId id) const;

@@ -15,6 +15,16 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }
 
+void Component::Update() {
+    hasUpdate_ = false;
+    owner_->world().updates_.Remove(order_);
+}
+
+void Component::LateUpdate() {
+    hasLateUpdate_ = false;
+    owner_->world().lateUpdates_.Remove(order_);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
@@ -33,6 +43,7 @@ int Component::StartRoutine(Routine routine) {
     if (!isActiveAndEnabled()) return 0;
     int id = nextRoutineId_++;
     auto& entry = routines_.emplace_back(RunningRoutine{id, std::move(routine)});
+    owner_->world().routines_.Add(*this, order_);
     Step(entry, 0, 0, true);
     return id;
 }
@@ -58,6 +69,12 @@ void Component::StopRoutine(int id) {
 
 void Component::StopAllRoutines() {
     for (auto& r : routines_) End(r);
+}
+
+void Component::DropEndedRoutines() {
+    routines_.remove_if([this](const RunningRoutine& r) {
+        return r.routine.Done() && std::find(stepping_.begin(), stepping_.end(), &r) == stepping_.end();
+    });
 }
 
 bool Component::IsRoutineRunning(int id) const {

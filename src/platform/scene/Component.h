@@ -3,6 +3,7 @@
 // Awake -> OnEnable -> Start (before the first Update) -> Update / LateUpdate every frame ->
 // OnDisable -> OnDestroy. Hiding the object (or disabling the component) calls OnDisable and
 // ends its timed routines; showing it again calls OnEnable.
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
@@ -43,8 +44,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type without its own Update or LateUpdate is taken off the world's list for that
+    // phase the first time the empty one runs.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// The application lost (false) or regained (true) the player's attention: called on every
@@ -77,9 +80,14 @@ private:
     friend class GameObject;
     friend class World;
     void TickRoutines(float dt, float realDt);
+    /// Forgets routines that have ended and are not in the middle of a step.
+    void DropEndedRoutines();
 
     GameObject* owner_ = nullptr;
     std::string typeName_;
+    std::uint64_t order_ = 0;  // when it was added to the world: the order of every phase
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -30,7 +30,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAdded(Component& c) {
-    updateList_.push_back(&c);
+    c.order_ = nextOrder_++;
     pendingStart_.push_back(&c);
     if (building()) return;
     if (c.owner_->activeInHierarchy()) {
@@ -60,13 +60,20 @@ void World::AwakeTree(GameObject& root) {
 void World::EnableComponent(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    if (!c.started_) pendingStart_.push_back(&c);
+    if (c.hasUpdate_) updates_.Add(c, c.order_);
+    if (c.hasLateUpdate_) lateUpdates_.Add(c, c.order_);
     c.OnEnable();
 }
 
 void World::DisableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    updates_.Remove(c.order_);
+    lateUpdates_.Remove(c.order_);
     c.StopAllRoutines();
+    c.DropEndedRoutines();
+    if (c.routines_.empty()) routines_.Remove(c.order_);
     c.OnDisable();
 }
 
@@ -145,6 +152,7 @@ void World::DestroyNow(std::vector<GameObject*> roots) {
             for (auto& c : o->components_) {
                 c->StopAllRoutines();
                 c->OnDestroy();
+                routines_.Remove(c->order_);
             }
         roots.clear();
         for (GameObject* o : wave)
@@ -160,7 +168,6 @@ void World::DestroyNow(std::vector<GameObject*> roots) {
     for (auto* list : lists)
         list->erase(std::remove_if(list->begin(), list->end(), [](Transform* t) { return t->gameObject().destroyed_; }), list->end());
     auto isDoomed = [&](Component* c) { return c->destroyed_; };
-    updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), isDoomed), updateList_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), isDoomed), pendingStart_.end());
     destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(), [](GameObject* o) { return o->destroyed_; }), destroyQueue_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }), objects_.end());
@@ -192,32 +199,30 @@ void World::Update(float dt, float realDt) {
     starting.swap(pendingStart_);
     for (std::size_t i = 0; i < starting.size(); ++i) {
         Component* c = starting[i];
-        if (c->destroyed_) continue;
+        if (c->destroyed_ || c->started_) continue;
+        // One switched off waits for its OnEnable, which lists it again.
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(c);
+            if (c->enableCalled_) pendingStart_.push_back(c);
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
-    count = updateList_.size();
-    for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c->started_ && !c->routines_.empty() && c->isActiveAndEnabled()) c->TickRoutines(dt, realDt);
-    }
+    // Components added from here on wait for the next frame.
+    std::uint64_t addedBefore = nextOrder_;
+    updates_.Run(addedBefore, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+    });
+    routines_.Run(addedBefore, [this, dt, realDt](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.TickRoutines(dt, realDt);
+        if (c.routines_.empty()) routines_.Remove(c.order_);
+    });
 }
 
 void World::LateUpdate() {
-    std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    lateUpdates_.Run(nextOrder_, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+    });
 }
 
 void World::EndFrame(float dt) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RunList.h"
 
 namespace vq {
 
@@ -83,7 +84,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> updateList_;
+    // The components each phase calls: updates and late updates of enabled components on
+    // active objects whose type has them, and components with routines.
+    RunList updates_;
+    RunList lateUpdates_;
+    RunList routines_;
+    std::uint64_t nextOrder_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_;
     struct Delayed {
@@ -92,7 +98,6 @@ private:
     };
     std::vector<Delayed> delayed_;
     int building_ = 0;
-    bool listDirty_ = false;
 };
 
 /// Shorthands for the game's world.

@@ -113,6 +113,39 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndOnlyRestartsWhenAskedTo) {
     EXPECT_NEAR(arm->localPosition().y, 2.0f, 1e-5f);
 }
 
+TEST_F(AnimatorTest, UnseenWithACullingSpherePosesOnlyEveryFourthFrameButKeepsTime) {
+    Write("5_Zombie/8.json", R"({"name": "Culled", "position": [0, 0, 10],
+        "components": [{"type": "Animator", "controller": "anim/zombie", "cullingSphere": {"center": [0, 1, 0], "radius": 1.5}}],
+        "children": [{"name": "Body", "children": [{"name": "Arm", "position": [0, 1, 0]}]}]})");
+    GameObject* culled = Templates::Instantiate("5_Zombie/8");
+    ASSERT_TRUE(culled);
+    Transform* culledArm = culled->transform().Find("Body/Arm");
+    bool seen = false;
+    Vec3 askedCenter;
+    float askedRadius = 0;
+    auto before = AnimationSystem::Instance().SetVisibilityTest([&](Vec3 center, float radius, int) {
+        askedCenter = center;
+        askedRadius = radius;
+        return seen;
+    });
+    int posed = 0;
+    for (int i = 0; i < 12; ++i) {
+        Quat was = culledArm->localRotation();
+        Frame();
+        posed += Quat::AngleBetween(was, culledArm->localRotation()) > 1e-4f;
+    }
+    EXPECT_EQ(posed, 3) << "unseen: one frame in four";
+    EXPECT_NEAR(askedCenter.z, 10, 1e-4f);
+    EXPECT_NEAR(askedCenter.y, 1, 1e-4f);
+    EXPECT_NEAR(askedRadius, 1.5f, 1e-4f);
+    EXPECT_NEAR(culled->GetComponent<Animator>()->GetCurrentAnimatorStateInfo().normalizedTime,
+                animator->GetCurrentAnimatorStateInfo().normalizedTime, 1e-4f) << "its time runs as everyone's";
+    seen = true;
+    Frame();
+    EXPECT_LT(Quat::AngleBetween(culledArm->localRotation(), arm->localRotation()), 1e-4f) << "seen again: posed at once";
+    AnimationSystem::Instance().SetVisibilityTest(before);
+}
+
 TEST_F(AnimatorTest, UnknownStateIsAWarningAndChangesNothing) {
     Frame();
     animator->Play("nowhere");

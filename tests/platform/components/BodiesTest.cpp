@@ -70,6 +70,25 @@ TEST_F(Bodies, MovingAStaticColliderMovesItInTheWorld) {
     EXPECT_TRUE(Physics::Raycast({0, 5, 100}, {0, -1, 0}, 10));
 }
 
+TEST_F(Bodies, ResizingABoxInTheWorldResizesItsCollider) {
+    GameObject* floor = Floor();  // sized once it is in the world
+    EXPECT_TRUE(Physics::Raycast({8, 5, 0}, {0, -1, 0}, 10));
+    floor->GetComponent<BoxCollider>()->SetSize({2, 1, 2});
+    EXPECT_FALSE(Physics::Raycast({8, 5, 0}, {0, -1, 0}, 10));
+    EXPECT_TRUE(Physics::Raycast({0.5f, 5, 0}, {0, -1, 0}, 10));
+    // A body rests on its new size.
+    GameObject* crate = World::Main().CreateObject("Crate");
+    crate->transform().SetPosition({0, 3, 0});
+    World::Main().BeginBuild();
+    crate->AddComponent<Rigidbody>();
+    crate->AddComponent<BoxCollider>();
+    World::Main().EndBuild();
+    World::Main().AwakeTree(*crate);
+    crate->GetComponent<BoxCollider>()->SetSize({1, 3, 1});
+    Step(120);
+    EXPECT_NEAR(crate->transform().position().y, 1.5f, 0.05f);
+}
+
 TEST_F(Bodies, AHiddenColliderTakesNoPartAndADestroyedOneIsGone) {
     GameObject* floor = Floor();
     floor->SetActive(false);

@@ -92,6 +92,54 @@ TEST_F(Lifecycle, ObjectsMadeAndDestroyedDuringAnUpdate) {
     EXPECT_EQ(Calls("child."), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ComponentsSwitchedDuringAnUpdateRunByTheirPlace) {
+    std::vector<Recorder*> r;
+    for (const char* n : {"a", "b", "c", "d", "e"}) r.push_back(world.CreateObject(n)->AddComponent<Recorder>());
+    Frame();
+    r[1]->SetEnabled(false);
+    r[3]->SetEnabled(false);
+    Frame();
+    // c turns b (already passed) and d (still ahead) back on, and e off; then b off and on
+    // again in one update.
+    r[2]->onUpdate = [&] {
+        r[1]->SetEnabled(true);
+        r[3]->SetEnabled(true);
+        r[4]->SetEnabled(false);
+        r[2]->onUpdate = nullptr;
+    };
+    r[0]->onUpdate = [&] {
+        r[0]->SetEnabled(false);
+        r[0]->SetEnabled(true);
+        r[0]->onUpdate = nullptr;
+    };
+    gCalls.clear();
+    world.Update(1.0f / 60, 1.0f / 60);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnEnable", "c.Update", "b.OnEnable",
+                                                "d.OnEnable", "e.OnDisable", "d.Update"}));
+    gCalls.clear();
+    world.LateUpdate();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+}
+
+// Has no Update of its own; counts its late updates.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+TEST_F(Lifecycle, TypesWithoutAnUpdateStillLateUpdateAfterHidingAndShowing) {
+    GameObject* o = world.CreateObject("o");
+    auto* late = o->AddComponent<LateOnly>();
+    Frame();
+    Frame();
+    o->SetActive(false);
+    Frame();
+    o->SetActive(true);
+    Frame();
+    EXPECT_EQ(late->lateUpdates, 3);
+}
+
 TEST_F(Lifecycle, HidingCallsDisableAndShowingEnablesAgain) {
     GameObject* parent = world.CreateObject("p");
     GameObject* child = world.CreateObject("c", &parent->transform());
@@ -104,6 +152,23 @@ TEST_F(Lifecycle, HidingCallsDisableAndShowingEnablesAgain) {
     EXPECT_EQ(Calls("c."), (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
                                                      "OnEnable", "Update", "LateUpdate"}));
     EXPECT_TRUE(child->activeSelf());
+}
+
+TEST_F(Lifecycle, AComponentSwitchedOffBeforeItStartedStartsWhenSwitchedOn) {
+    GameObject* o = world.CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    Frame();
+    Frame();
+    o->SetActive(false);
+    r->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(Calls("o."), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable"}));
+    o->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(Calls("o."), (std::vector<std::string>{"Awake", "OnEnable", "OnDisable", "OnEnable", "Start", "Update",
+                                                     "LateUpdate", "Update", "LateUpdate"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesWhenFirstShown) {
