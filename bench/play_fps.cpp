@@ -80,13 +80,16 @@ void MeasureProgram(int frameCap) {
 
 }  // namespace
 
-int main() {
+// `bench_play_fps in-process` measures the in-process figure alone.
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bool inProcessOnly = argc > 1 && std::string_view(argv[1]) == "in-process";
     if (!bench::HasDisplay()) {
         std::printf("play_fps: n/a (missing display; run under xvfb-run -a -s \"-screen 0 1280x720x24\")\n");
         return 0;
     }
     bench::RunIsolated("play_fps in-process", MeasureInProcess);
+    if (inProcessOnly) return 0;
     if (bench::GameProgram().empty())
         std::printf("play_fps real program: n/a (missing vantorquill; build it or set VQ_PROGRAM)\n");
     else
