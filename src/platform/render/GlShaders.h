@@ -27,8 +27,8 @@ inline constexpr const char* kEmissiveDefine = "#define EMISSIVE 1\n";
 // stand between it and the surface.
 inline constexpr const char* kShadowedDefine = "#define SHADOWED 1\n";
 // Drawn by the CPU: surface textures hold their sRGB bytes as they are and are decoded here by
-// the square (the texture unit's exact curve costs every texel), and the fog is worked out per
-// vertex.
+// a cubic close to sRGB's curve (the texture unit's exact decode costs every texel it reads), and
+// the fog is worked out per vertex.
 inline constexpr const char* kCheapDefine = "#define CHEAP 1\n";
 
 inline constexpr const char* kMeshCommon = R"(
@@ -152,7 +152,7 @@ uniform sampler2D uLightmap;
 uniform sampler2D uEmissiveTexture;
 #ifdef CHEAP
 in float vFog;
-#define DECODED(t) ((t) * (t))
+#define DECODED(t) ((t) * ((t) * ((t) * 0.305306 + 0.682171) + 0.012523))
 #else
 #define DECODED(t) (t)
 #endif
