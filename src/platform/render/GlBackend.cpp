@@ -271,6 +271,7 @@ struct GlBackend::Impl {
     bool software = false;  // the pixels are drawn by the CPU
     Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
+    GLuint upscaleVao = 0;  // no arrays: the stretch's corners come from the vertex number
     GLuint meshVbo = 0, meshIndices = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     GLuint whiteTexture = 0;
@@ -312,8 +313,8 @@ struct GlBackend::Impl {
         glDeleteRenderbuffers(1, &sceneDepth);
         GLuint buffers[] = {meshVbo, meshIndices, instanceVbo, staticVbo, effectVbo, uiVbo};
         glDeleteBuffers(6, buffers);
-        GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
-        glDeleteVertexArrays(4, arrays);
+        GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao, upscaleVao};
+        glDeleteVertexArrays(5, arrays);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(1, &dotTexture);
         glDeleteTextures(1, &shadowTexture);
@@ -844,12 +845,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     impl->effectVbo = buffers[3];
     impl->uiVbo = buffers[4];
     impl->meshIndices = buffers[5];
-    GLuint arrays[4];
-    glGenVertexArrays(4, arrays);
+    GLuint arrays[5];
+    glGenVertexArrays(5, arrays);
     impl->meshVao = arrays[0];
     impl->staticVao = arrays[1];
     impl->effectVao = arrays[2];
     impl->uiVao = arrays[3];
+    impl->upscaleVao = arrays[4];
 
     auto drawVertexAttributes = [] {
         Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
@@ -1271,7 +1273,7 @@ void GlBackend::EndScene() {
     g.usedVariant = -1;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.sceneColor);
-    glBindVertexArray(g.effectVao);
+    glBindVertexArray(g.upscaleVao);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
