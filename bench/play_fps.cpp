@@ -2,12 +2,22 @@
 // (software rendering under xvfb-run; LP_NUM_THREADS sets llvmpipe's threads). In-process with
 // no frame cap, and the real program fighting stage 1 by bot from the first spawn to the clear,
 // with its 60 fps cap and without it.
+#include <sys/resource.h>
+
 #include "GameBench.h"
 #include "GameProcess.h"
 
 namespace {
 
 constexpr const char* kMap = "Map_Scene_1";
+
+// CPU time of every thread of the process so far (the rasteriser's threads too), in ms.
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void MeasureInProcess() {
     // The process ends right after the figures: the world's teardown is neither waited for nor measured.
@@ -29,14 +39,16 @@ void MeasureInProcess() {
         return;
     }
     game.Measure(60);
+    const double cpuBefore = ProcessCpuMs();
     bench::FrameCost cost = game.Measure(300);
+    const double cpuPerFrame = (ProcessCpuMs() - cpuBefore) / 300;
     double drawing = 0;
     for (const auto& [name, ms] : cost.systems)
         if (std::string_view(name) == "drawing") drawing = ms;
     const vq::FrameStats& stats = vq::RenderSystem::Instance().renderer().Stats();
-    std::printf("%s: %.1f frames per second (%.2f ms a frame, drawing %.2f ms) at 3D scale %.1f; peak resident %.1f MiB, "
-                "textures %.1f MiB\n",
-                label, 1000 / cost.frame, cost.frame, drawing, stats.resolutionScale, bench::PeakResidentMiB(),
+    std::printf("%s: %.1f frames per second (%.2f ms a frame, drawing %.2f ms, CPU time of all threads %.2f ms) at 3D "
+                "scale %.1f; peak resident %.1f MiB, textures %.1f MiB\n",
+                label, 1000 / cost.frame, cost.frame, drawing, cpuPerFrame, stats.resolutionScale, bench::PeakResidentMiB(),
                 double(stats.textureBytes) / (1 << 20));
 }
 
@@ -80,13 +92,16 @@ void MeasureProgram(int frameCap) {
 
 }  // namespace
 
-int main() {
+// `bench_play_fps in-process` measures the in-process figure alone.
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bool inProcessOnly = argc > 1 && std::string_view(argv[1]) == "in-process";
     if (!bench::HasDisplay()) {
         std::printf("play_fps: n/a (missing display; run under xvfb-run -a -s \"-screen 0 1280x720x24\")\n");
         return 0;
     }
     bench::RunIsolated("play_fps in-process", MeasureInProcess);
+    if (inProcessOnly) return 0;
     if (bench::GameProgram().empty())
         std::printf("play_fps real program: n/a (missing vantorquill; build it or set VQ_PROGRAM)\n");
     else

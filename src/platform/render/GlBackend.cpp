@@ -117,10 +117,23 @@ struct EffectVertex {
     Color color;
 };
 
+/// Where a mesh lies in the mesh buffers: smooth meshes as indices into their shared vertices
+/// (each vertex shaded once, not once per triangle it belongs to), flat ones as vertex runs.
 struct MeshRange {
-    GLint first = 0;
+    GLint first = 0;  // the first index or vertex
     GLsizei count = 0;
+    bool indexed = false;
 };
+
+/// Draws a mesh's triangles, `instances` times.
+void DrawMesh(const MeshRange& range, GLsizei instances) {
+    if (range.indexed)
+        glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)),
+                                instances);
+    else
+        glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, instances);
+}
 
 /// A drawn piece of a static batch: its vertices in the static buffer and its bounds.
 struct StaticRange {
@@ -240,6 +253,8 @@ struct GlBackend::Impl {
     std::string version;  // the first lines of every shader stage
     // The picture the cameras draw into when the 3D resolution is scaled down.
     GLuint sceneFramebuffer = 0, sceneColor = 0, sceneDepth = 0;
+    GLuint upscaleProgram = 0;
+    GLuint lightmapSampler = 0;  // drawn by the CPU: lightmaps read bilinear from their full size
     int sceneWidth = 0, sceneHeight = 0;
     bool sceneBound = false;
     Vec2 sceneScreen;
@@ -256,7 +271,8 @@ struct GlBackend::Impl {
     bool software = false;  // the pixels are drawn by the CPU
     Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
-    GLuint meshVbo = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
+    GLuint upscaleVao = 0;  // no arrays: the stretch's corners come from the vertex number
+    GLuint meshVbo = 0, meshIndices = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     GLuint whiteTexture = 0;
     GLuint dotTexture = 0;
@@ -291,12 +307,14 @@ struct GlBackend::Impl {
 
     ~Impl() {
         glDeleteFramebuffers(1, &sceneFramebuffer);
-        glDeleteRenderbuffers(1, &sceneColor);
+        glDeleteTextures(1, &sceneColor);
+        glDeleteProgram(upscaleProgram);
+        glDeleteSamplers(1, &lightmapSampler);
         glDeleteRenderbuffers(1, &sceneDepth);
-        GLuint buffers[] = {meshVbo, instanceVbo, staticVbo, effectVbo, uiVbo};
-        glDeleteBuffers(5, buffers);
-        GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao};
-        glDeleteVertexArrays(4, arrays);
+        GLuint buffers[] = {meshVbo, meshIndices, instanceVbo, staticVbo, effectVbo, uiVbo};
+        glDeleteBuffers(6, buffers);
+        GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao, upscaleVao};
+        glDeleteVertexArrays(5, arrays);
         glDeleteTextures(1, &whiteTexture);
         glDeleteTextures(1, &dotTexture);
         glDeleteTextures(1, &shadowTexture);
@@ -317,15 +335,34 @@ struct GlBackend::Impl {
     void UploadMeshes(const MeshLibrary& library) {
         if (library.Count() == uploadedMeshes) return;
         std::vector<DrawVertex> vertices;
+        std::vector<std::uint32_t> indices;
         meshRanges.clear();
         for (const MeshData& m : library.All()) {
+            if (m.smooth) {
+                auto base = static_cast<std::uint32_t>(vertices.size());
+                for (const MeshVertex& v : m.vertices) vertices.push_back(ToDraw(v, v.normal));
+                auto first = static_cast<GLint>(indices.size());
+                for (std::uint32_t i : m.indices) indices.push_back(base + i);
+                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true});
+                continue;
+            }
             auto first = static_cast<GLint>(vertices.size());
-            AppendTriangles(vertices, m.indices.size(), m.smooth,
+            AppendTriangles(vertices, m.indices.size(), false,
                             [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
-            meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
+            meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first), false});
         }
         glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        // The index buffer belongs to the vertex arrays that read the mesh buffer.
+        for (GLuint vao : {meshVao, shadowVao}) {
+            if (!vao) continue;
+            glBindVertexArray(vao);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
+        }
+        glBindVertexArray(0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                      GL_STATIC_DRAW);
         uploadedMeshes = library.Count();
     }
@@ -386,7 +423,8 @@ struct GlBackend::Impl {
                               (variant & kSkinned ? shaders::kSkinnedDefine : "") +
                               (variant & kLightmapped ? shaders::kLightmapDefine : "") +
                               (variant & kEmissive ? shaders::kEmissiveDefine : "") +
-                              (variant & kShadowed ? shaders::kShadowedDefine : "") + shaders::kMeshCommon;
+                              (variant & kShadowed ? shaders::kShadowedDefine : "") + (software ? shaders::kCheapDefine : "") +
+                              shaders::kMeshCommon;
         MeshProgram& m = meshes[variant];
         m.id = LinkProgram((defines + shaders::kMeshVertex).c_str(), (defines + shaders::kMeshFragment).c_str(), error);
         if (!m.id) return false;
@@ -554,6 +592,7 @@ struct GlBackend::Impl {
             glGenVertexArrays(1, &shadowVao);
             glBindVertexArray(shadowVao);
             glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
             Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
             glEnableVertexAttribArray(9);
             glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
@@ -629,8 +668,7 @@ struct GlBackend::Impl {
             } else {
                 glUniformMatrix4fv(program.model, 1, GL_FALSE, inst.world.m);
             }
-            const MeshRange& range = meshRanges[inst.mesh.id - 1];
-            glDrawArrays(GL_TRIANGLES, range.first, range.count);
+            DrawMesh(meshRanges[inst.mesh.id - 1], 1);
             ++stats.drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -756,12 +794,22 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     auto impl = std::make_unique<Impl>();
     auto at = [](GLuint p, const char* name) { return glGetUniformLocation(p, name); };
     impl->version = epoxy_is_desktop_gl() ? shaders::kDesktopVersion : shaders::kEsVersion;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                          name.find("SwiftShader") != std::string::npos;
+    impl->software = software;
     // The plain variants are made now, so that a context that cannot run them is known at start.
     for (int variant : {0, int(kLit), int(kTextured), kLit | kTextured})
         if (!impl->CompileMesh(variant, error)) return nullptr;
     impl->effect.id = LinkProgram((impl->version + shaders::kEffectVertex).c_str(),
                                   (impl->version + shaders::kEffectFragment).c_str(), error);
     if (!impl->effect.id) return nullptr;
+    impl->upscaleProgram = LinkProgram((impl->version + shaders::kUpscaleVertex).c_str(),
+                                       (impl->version + shaders::kUpscaleFragment).c_str(), error);
+    if (!impl->upscaleProgram) return nullptr;
+    glUseProgram(impl->upscaleProgram);
+    glUniform1i(glGetUniformLocation(impl->upscaleProgram, "uScene"), 0);
     for (int variant = 0; variant < kUiVariants; ++variant) {
         std::string common = impl->version + (variant & 1 ? shaders::kTexturedDefine : "") +
                              (variant & 2 ? shaders::kShapedDefine : "") + shaders::kUiCommon;
@@ -772,11 +820,6 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         u.texture = at(u.id, "uTexture");
     }
     // A software rasteriser pays for every extra sample on every pixel: there it is not asked for.
-    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string name = renderer ? renderer : "";
-    const bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
-                          name.find("SwiftShader") != std::string::npos;
-    impl->software = software;
     if (!software && (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))) {
         GLfloat most = 0;
@@ -794,19 +837,21 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glUseProgram(e.id);
     glUniform1i(at(e.id, "uTexture"), 0);
 
-    GLuint buffers[5];
-    glGenBuffers(5, buffers);
+    GLuint buffers[6];
+    glGenBuffers(6, buffers);
     impl->meshVbo = buffers[0];
     impl->instanceVbo = buffers[1];
     impl->staticVbo = buffers[2];
     impl->effectVbo = buffers[3];
     impl->uiVbo = buffers[4];
-    GLuint arrays[4];
-    glGenVertexArrays(4, arrays);
+    impl->meshIndices = buffers[5];
+    GLuint arrays[5];
+    glGenVertexArrays(5, arrays);
     impl->meshVao = arrays[0];
     impl->staticVao = arrays[1];
     impl->effectVao = arrays[2];
     impl->uiVao = arrays[3];
+    impl->upscaleVao = arrays[4];
 
     auto drawVertexAttributes = [] {
         Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
@@ -822,6 +867,7 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     };
     glBindVertexArray(impl->meshVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->meshVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impl->meshIndices);
     drawVertexAttributes();
     glBindBuffer(GL_ARRAY_BUFFER, impl->instanceVbo);
     for (GLuint i = 0; i < 5; ++i) Attribute(2 + i, 4, sizeof(InstanceData), i * 16, 1);
@@ -873,6 +919,16 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         glUseProgram(u.id);
         glUniform1i(u.texture, 0);
     }
+    if (software) {
+        // Baked light changes slowly across a surface: without mipmaps its reads skip the level
+        // of detail, and unit 1 holds nothing but lightmaps.
+        glGenSamplers(1, &impl->lightmapSampler);
+        glSamplerParameteri(impl->lightmapSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(impl->lightmapSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(impl->lightmapSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(impl->lightmapSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindSampler(1, impl->lightmapSampler);
+    }
     if (GLenum failure = glGetError(); failure != GL_NO_ERROR) {
         error = "OpenGL set-up failed with error " + std::to_string(failure);
         return nullptr;
@@ -888,10 +944,14 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool surface = use != TextureUse::Interface;
-    glTexImage2D(GL_TEXTURE_2D, 0, use == TextureUse::Surface ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // Drawn by the CPU, surfaces keep their sRGB bytes (the shaders decode them) and read one
+    // mipmap level, bilinear.
+    const bool decoded = use == TextureUse::Surface && !g.software;
+    glTexImage2D(GL_TEXTURE_2D, 0, decoded ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
     if (surface) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLint minify = !surface ? GL_LINEAR : g.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));
     GLint wrap = use == TextureUse::Surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -1076,8 +1136,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             MeshProgram& program = g.UseMaterial(inst.material, g.variants[order[k]]);
             if (program.lights != g.AllCameraLights()) g.SetLights(program, g.AllCameraLights());
             useInstance(base + k);
-            const MeshRange& range = g.meshRanges[inst.mesh.id - 1];
-            glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, static_cast<GLsizei>(groupEnd - k));
+            DrawMesh(g.meshRanges[inst.mesh.id - 1], static_cast<GLsizei>(groupEnd - k));
             ++stats.drawCalls;
             k = groupEnd;
         }
@@ -1099,16 +1158,25 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             }
             glUniform4fv(program.joints, 3 * inst.jointCount, rows);
             useInstance(base + k);
-            const MeshRange& range = g.meshRanges[inst.mesh.id - 1];
-            glDrawArraysInstanced(GL_TRIANGLES, range.first, range.count, 1);
+            DrawMesh(g.meshRanges[inst.mesh.id - 1], 1);
             ++stats.drawCalls;
         }
     };
 
-    // Moving things first: they stand in front of the map's walls and floors.
-    drawSkinned();
-    drawInstances(false);
-    drawStatic(false);
+    if (g.software) {
+        // The map first, then handed to the rasteriser's threads while this one shades the
+        // vertices of the moving things (skinned bodies cost most of them): otherwise those threads
+        // wait for all of it.
+        drawStatic(false);
+        glFlush();
+        drawInstances(false);
+        drawSkinned();
+    } else {
+        // Moving things first: they stand in front of the map's walls and floors.
+        drawSkinned();
+        drawInstances(false);
+        drawStatic(false);
+    }
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -1167,15 +1235,19 @@ void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
     if (w != g.sceneWidth || h != g.sceneHeight) {
         if (!g.sceneFramebuffer) {
             glGenFramebuffers(1, &g.sceneFramebuffer);
-            glGenRenderbuffers(1, &g.sceneColor);
+            glGenTextures(1, &g.sceneColor);
             glGenRenderbuffers(1, &g.sceneDepth);
         }
-        glBindRenderbuffer(GL_RENDERBUFFER, g.sceneColor);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindTexture(GL_TEXTURE_2D, g.sceneColor);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, g.sceneDepth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, g.sceneFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g.sceneColor);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.sceneColor, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.sceneDepth);
         g.sceneWidth = w;
         g.sceneHeight = h;
@@ -1190,11 +1262,21 @@ void GlBackend::EndScene() {
     if (!g.sceneBound) return;
     g.sceneBound = false;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, g.sceneFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, g.sceneWidth, g.sceneHeight, 0, 0, GLint(g.sceneScreen.x), GLint(g.sceneScreen.y),
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Stretched by a drawn quad, bilinear.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, GLsizei(g.sceneScreen.x), GLsizei(g.sceneScreen.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(g.upscaleProgram);
+    g.usedVariant = -1;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, g.sceneColor);
+    glBindVertexArray(g.upscaleVao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void GlBackend::ScaleColors(float factor, Vec2 screen) {

@@ -26,6 +26,10 @@ inline constexpr const char* kEmissiveDefine = "#define EMISSIVE 1\n";
 // The key light's shadow map darkens the key light (and a lightmap's light) where moving things
 // stand between it and the surface.
 inline constexpr const char* kShadowedDefine = "#define SHADOWED 1\n";
+// Drawn by the CPU: surface textures hold their sRGB bytes as they are and are decoded here by
+// a cubic close to sRGB's curve (the texture unit's exact decode costs every texel it reads), and
+// the fog is worked out per vertex.
+inline constexpr const char* kCheapDefine = "#define CHEAP 1\n";
 
 inline constexpr const char* kMeshCommon = R"(
 #ifdef SMOOTH
@@ -54,6 +58,10 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uRimColor;
+#ifdef CHEAP
+uniform vec2 uFog;
+out float vFog;
+#endif
 #ifdef SKINNED
 uniform vec4 uJoints[192]; // 64 joints, three rows each: world from the mesh at rest
 #endif
@@ -84,6 +92,9 @@ void main() {
     mat3 m = mat3(model);
 #endif
     vView = world.xyz - uCameraPosition;
+#ifdef CHEAP
+    vFog = clamp(length(vView) * uFog.x + uFog.y, 0.0, 1.0);
+#endif
     vUv = aUv;
     vUv2 = aUv2;
     vColor = aColor;
@@ -139,6 +150,12 @@ uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2D uLightmap;
 uniform sampler2D uEmissiveTexture;
+#ifdef CHEAP
+in float vFog;
+#define DECODED(t) ((t) * ((t) * ((t) * 0.305306 + 0.682171) + 0.012523))
+#else
+#define DECODED(t) (t)
+#endif
 #ifdef SHADOWED
 uniform sampler2DShadow uShadowMap;
 in vec3 vShadow;
@@ -148,7 +165,8 @@ out vec4 oColor;
 void main() {
     vec4 base = vColor;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    base *= vec4(DECODED(texel.rgb), texel.a);
 #endif
     vec3 color = base.rgb;
 #ifdef LIT
@@ -161,7 +179,7 @@ void main() {
     light += vSun * lit;
 #endif
 #ifdef LIGHTMAP
-    vec3 baked = texture(uLightmap, vUv2).rgb;
+    vec3 baked = DECODED(texture(uLightmap, vUv2).rgb);
 #ifdef SHADOWED
     baked *= 1.0 - 0.6 * (1.0 - lit);  // the key light is baked in there: darkened as a blob would
 #endif
@@ -177,9 +195,13 @@ void main() {
     color *= light;
 #endif
 #ifdef EMISSIVE
-    color += uEmissive * texture(uEmissiveTexture, vUv).rgb;
+    color += uEmissive * DECODED(texture(uEmissiveTexture, vUv).rgb);
 #endif
+#ifdef CHEAP
+    float f = vFog;
+#else
     float f = clamp(length(vView) * uFog.x + uFog.y, 0.0, 1.0);
+#endif
     color = mix(color, uFogColor, f);
     // Tone map: untouched up to the knee, then rolling off towards white; then encoded for the
     // screen by the square root, which stands in for sRGB's curve at a fraction of its cost.
@@ -252,6 +274,27 @@ void main() {
     color = mix(blended, multiplied, uMultiply);
     if (color.a <= 0.0) discard;
     oColor = color;
+}
+)";
+
+// The scaled 3D picture stretched over the screen: a quad of two triangles, its corners from the
+// vertex number, and one plain texture fetch a pixel.
+inline constexpr const char* kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    int k = gl_VertexID > 2 ? gl_VertexID - 2 : gl_VertexID;  // corners 0 1 2, then 1 2 3
+    vec2 corner = vec2(float(k & 1), float(k >> 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 oColor;
+void main() {
+    oColor = texture(uScene, vUv);
 }
 )";
 

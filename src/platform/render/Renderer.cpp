@@ -1,6 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlBackend.h"
@@ -57,15 +59,12 @@ struct Renderer::Impl {
         }
         sceneBegun = false;
     }
-    /// Lower while drawing takes more than 11 ms (two thirds of a 60 Hz frame, the rest is the
-    /// game's), higher when it takes less than 6 ms; in steps of a tenth, a second apart at most.
+    /// Steered by the drawing time averaged over half a second at least since the last change.
     void SteerScale() {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
         drawMs = drawMs == 0 ? ms : drawMs * 0.9 + ms * 0.1;
-        if (fixedScale > 0 || ++framesSinceChange < 60) return;
-        float next = scale;
-        if (drawMs > 11) next = std::max(kMinResolutionScale, scale - 0.1f);
-        else if (drawMs < 6) next = std::min(1.0f, scale + 0.1f);
+        if (fixedScale > 0 || ++framesSinceChange < 30) return;
+        float next = SteeredScale(scale, drawMs);
         if (next != scale) {
             scale = next;
             framesSinceChange = 0;
@@ -271,6 +270,17 @@ void Renderer::EndFrame() {
     impl_->DrawUiOnce();
     impl_->window->SwapBuffers();
     impl_->SteerScale();
+}
+
+float Renderer::SteeredScale(float scale, double drawMs) {
+    constexpr double kSlow = 11, kFast = 6;
+    if (drawMs > kSlow) {
+        const float fits = scale * static_cast<float>(std::sqrt(kSlow / drawMs));
+        const float tenths = std::floor(fits * 10 + 1e-3f) / 10;
+        return std::clamp(std::min(tenths, scale - 0.1f), kMinResolutionScale, 1.0f);
+    }
+    if (drawMs < kFast) return std::min(1.0f, scale + 0.1f);
+    return scale;
 }
 
 void Renderer::SetResolutionScale(float scale) {

@@ -116,6 +116,10 @@ public:
     void SetResolutionScale(float scale);
     float ResolutionScale() const;
     static constexpr float kMinResolutionScale = 0.6f;
+    /// The chosen scale after frames that took `drawMs` on average to draw at `scale`: too slow
+    /// (over 11 ms, two thirds of a 60 Hz frame), at once the scale whose pixels fit, as drawing
+    /// goes with their number; with time to spare (under 6 ms), a tenth higher.
+    static float SteeredScale(float scale, double drawMs);
     /// The 3D picture's colours times `brightness` (0.5 to 1.5), the interface's left as drawn.
     void SetBrightness(float brightness);
     float Brightness() const;

@@ -79,5 +79,24 @@ TEST(HeadlessRenderer, CamerasCountOnlyTheLayersTheySee) {
     EXPECT_EQ(renderer->Stats().meshesDrawn, 3) << "the unknown mesh is never drawn";
 }
 
+
+TEST(ResolutionScale, DropsAtOnceToWhatFitsAndClimbsByTenths) {
+    struct Case {
+        float scale;
+        double drawMs;
+        float expected;
+    } cases[] = {
+        {1.0f, 12.0, 0.9f},  // a little slow: one tenth down
+        {1.0f, 44.0, 0.6f},  // four times too slow: a quarter of the pixels, at the floor at once
+        {1.0f, 20.0, 0.7f},  // 11/20 of the pixels: 0.74 of the side
+        {0.6f, 30.0, 0.6f},  // never below the floor
+        {0.8f, 8.0, 0.8f},   // within the band: stays
+        {0.8f, 4.0, 0.9f},   // time to spare: a tenth up
+        {1.0f, 2.0, 1.0f},   // never above the full size
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Renderer::SteeredScale(c.scale, c.drawMs), c.expected, 1e-4f) << c.scale << " at " << c.drawMs << " ms";
+}
+
 }  // namespace
 }  // namespace vq
