@@ -28,11 +28,20 @@ Caches& Cache() {
     return caches;
 }
 
+/// What the renderer is handed for a model's picture: headless, its size alone (nothing is drawn);
+/// else its pixels, or a white square when they do not decode (the error is in the log).
+Image PixelsOf(const ModelPicture& picture, const Renderer& renderer) {
+    if (renderer.IsHeadless()) return Image{picture.width, picture.height, {}};
+    if (std::optional<Image> image = picture.Decode()) return std::move(*image);
+    return Image::Filled(1, 1, Color::White());
+}
+
 std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
     Renderer& renderer = RenderSystem::Instance().renderer();
     auto model = std::make_unique<RenderModel>();
     std::vector<TextureHandle> textures;
-    for (const Image& image : asset->images) textures.push_back(renderer.CreateTexture(image, TextureUse::Surface));
+    for (const ModelPicture& picture : asset->images)
+        textures.push_back(renderer.CreateTexture(PixelsOf(picture, renderer), TextureUse::Surface));
     auto texture = [&](int image) { return image >= 0 ? textures[image] : TextureHandle{}; };
     for (const ModelMaterial& m : asset->materials) {
         Material material;

@@ -63,6 +63,20 @@ std::optional<Image> Image::Decode(const std::string& bytes, const std::string& 
     return image;
 }
 
+std::optional<ImageSize> Image::SizeOf(const std::string& bytes, const std::string& nameForLog) {
+    std::string why = Refusal(bytes);
+    ImageSize size;
+    int channels = 0;
+    if (why.empty() && !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                              &size.width, &size.height, &channels))
+        why = stbi_failure_reason();
+    if (!why.empty()) {
+        log::Error("image " + nameForLog + " cannot be decoded: " + why);
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<Image> Image::LoadFile(const std::string& path) {
     auto bytes = resources::ReadFile(path);
     if (!bytes) {

@@ -314,20 +314,25 @@ bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned ch
 
 bool ReadImages(const tinygltf::Model& m, ModelAsset& asset, std::string& error) {
     for (const tinygltf::Image& image : m.images) {
-        std::optional<Image> decoded;
+        ModelPicture picture;
+        picture.name = asset.name + " picture " + image.name;
+        std::optional<ImageSize> size;
         if (image.bufferView >= 0 && static_cast<std::size_t>(image.bufferView) < m.bufferViews.size()) {
             const tinygltf::BufferView& v = m.bufferViews[image.bufferView];
             if (v.buffer >= 0 && static_cast<std::size_t>(v.buffer) < m.buffers.size() &&
                 static_cast<std::uint64_t>(v.byteOffset) + v.byteLength <= m.buffers[v.buffer].data.size()) {
                 const auto* bytes = reinterpret_cast<const char*>(m.buffers[v.buffer].data.data() + v.byteOffset);
-                decoded = Image::Decode(std::string(bytes, v.byteLength), asset.name + " picture " + image.name);
+                picture.encoded.assign(bytes, v.byteLength);
+                size = Image::SizeOf(picture.encoded, picture.name);
             }
         }
-        if (!decoded) {
+        if (!size) {
             error = "picture \"" + image.name + "\" is not an embedded image that can be decoded";
             return false;
         }
-        asset.images.push_back(std::move(*decoded));
+        picture.width = size->width;
+        picture.height = size->height;
+        asset.images.push_back(std::move(picture));
     }
     return true;
 }
@@ -418,6 +423,15 @@ std::shared_ptr<AnimationClip> ModelAsset::FindClip(std::string_view clipName) c
     for (const auto& clip : clips)
         if (clip->name() == clipName) return clip;
     return nullptr;
+}
+
+std::optional<Image> ModelPicture::Decode() const {
+    std::optional<Image> image = Image::Decode(encoded, name);
+    if (image && (image->width != width || image->height != height)) {
+        log::Error("image " + name + " decoded to another size than its header gives");
+        return std::nullopt;
+    }
+    return image;
 }
 
 std::shared_ptr<ModelAsset> ParseGlb(std::string_view bytes, const std::string& name, std::string& error) {
@@ -515,7 +529,7 @@ std::shared_ptr<const ModelAsset> ModelAssets::Load(std::string_view resourcePat
 void ModelAssets::ReleasePictures(std::string_view resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it == Cache().end() || !it->second) return;
-    for (Image& image : it->second->images) std::vector<std::uint8_t>().swap(image.rgba);
+    for (ModelPicture& picture : it->second->images) std::string().swap(picture.encoded);
 }
 
 void ModelAssets::Clear() { Cache().clear(); }

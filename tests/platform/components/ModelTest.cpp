@@ -10,6 +10,7 @@
 #include "platform/components/Model.h"
 #include "platform/components/ModelLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/components/RenderSystem.h"
 #include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
@@ -155,15 +156,21 @@ TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
 
 namespace {
 
-// The renderer holds a model's pictures as textures: the decoded copies go, their sizes stay.
+// The renderer holds a model's pictures as textures: the encoded copies go, their sizes stay.
 TEST_F(ModelScene, AModelsPicturesLeaveMemoryOnceTheyAreTextures) {
     const RenderModel* model = ModelLibrary::Get("models/demo/crate.glb");
     ASSERT_TRUE(model);
     ASSERT_FALSE(model->asset->images.empty());
-    for (const Image& image : model->asset->images) {
-        EXPECT_GT(image.width, 0);
-        EXPECT_TRUE(image.rgba.empty());
+    std::size_t pictureBytes = 0;
+    for (const ModelPicture& picture : model->asset->images) {
+        EXPECT_GT(picture.width, 0);
+        EXPECT_TRUE(picture.encoded.empty());
+        pictureBytes += static_cast<std::size_t>(picture.width) * picture.height * 4;
     }
+    Renderer& renderer = RenderSystem::Instance().renderer();
+    renderer.BeginFrame();
+    EXPECT_GE(renderer.Stats().textureBytes, pictureBytes)
+        << "headless, the textures are counted by their sizes though never decoded";
     bool textured = false;
     for (const Material& material : model->materials) textured = textured || bool(material.texture);
     EXPECT_TRUE(textured) << "the textures were made before the pictures went";
