@@ -36,6 +36,19 @@ Image PixelsOf(const ModelPicture& picture, const Renderer& renderer) {
     return Image::Filled(1, 1, Color::White());
 }
 
+/// A picture file for the renderer: headless, its size alone.
+std::optional<Image> PixelsOfFile(const std::string& file, const Renderer& renderer) {
+    if (!renderer.IsHeadless()) return Image::LoadFile(file);
+    std::optional<std::string> bytes = resources::ReadFile(file);
+    if (!bytes) {
+        log::Error("image " + file + " cannot be read");
+        return std::nullopt;
+    }
+    std::optional<ImageSize> size = Image::SizeOf(*bytes, file);
+    if (!size) return std::nullopt;
+    return Image{size->width, size->height, {}};
+}
+
 std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
     Renderer& renderer = RenderSystem::Instance().renderer();
     auto model = std::make_unique<RenderModel>();
@@ -86,7 +99,8 @@ TextureHandle ModelLibrary::Picture(std::string_view resourcePath, TextureUse us
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
     TextureHandle texture;
     if (auto file = resources::Locate(path)) {
-        if (auto image = Image::LoadFile(*file)) texture = RenderSystem::Instance().renderer().CreateTexture(*image, use);
+        if (auto image = PixelsOfFile(*file, RenderSystem::Instance().renderer()))
+            texture = RenderSystem::Instance().renderer().CreateTexture(*image, use);
     } else {
         log::Error("picture " + path + " not found");
     }

@@ -6,10 +6,18 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
@@ -504,26 +512,103 @@ std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>> cache;
     return cache;
 }
+
+/// Models read ahead by other threads, waiting for Load to take them into the cache.
+struct ReadAheads {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::set<std::string, std::less<>> claimed;  // read ahead, being read, or loaded
+    std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>> ready;
+};
+
+ReadAheads& Ahead() {
+    static ReadAheads ahead;
+    return ahead;
+}
+
+std::shared_ptr<ModelAsset> ReadModel(const std::string& path) {
+    auto file = resources::Locate(path);
+    if (!file) {
+        log::Error("model " + path + " not found");
+        return nullptr;
+    }
+    auto bytes = resources::ReadFile(*file);
+    if (!bytes) {
+        log::Error("model " + path + " cannot be read");
+        return nullptr;
+    }
+    std::string error;
+    auto asset = ParseGlb(*bytes, path, error);
+    if (!asset) log::Error(error);
+    return asset;
+}
+
+void CollectModelPaths(const Json& value, std::vector<std::string>& paths) {
+    if (value.IsString()) {
+        const std::string& text = value.AsString();
+        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".glb") == 0) paths.push_back(text);
+    } else if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) CollectModelPaths(item, paths);
+    } else if (value.IsObject()) {
+        for (const auto& [key, item] : value.AsObject()) CollectModelPaths(item, paths);
+    }
+}
+
+int ThreadsAllowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::clamp(cores, 1, 8);
+}
+
 }  // namespace
 
 std::shared_ptr<const ModelAsset> ModelAssets::Load(std::string_view resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    std::shared_ptr<ModelAsset> asset;
     std::string path(resourcePath);
-    if (auto file = resources::Locate(path)) {
-        if (auto bytes = resources::ReadFile(*file)) {
-            std::string error;
-            asset = ParseGlb(*bytes, path, error);
-            if (!asset) log::Error(error);
-        } else {
-            log::Error("model " + path + " cannot be read");
-        }
+    std::shared_ptr<ModelAsset> asset;
+    ReadAheads& ahead = Ahead();
+    std::unique_lock lock(ahead.mutex);
+    if (ahead.claimed.insert(path).second) {
+        lock.unlock();
+        asset = ReadModel(path);
     } else {
-        log::Error("model " + path + " not found");
+        // Read ahead, or being read ahead right now.
+        ahead.arrived.wait(lock, [&] { return ahead.ready.count(path) > 0; });
+        auto it = ahead.ready.find(path);
+        asset = std::move(it->second);
+        ahead.ready.erase(it);
     }
     cache.emplace(path, asset);
     return asset;
+}
+
+void ModelAssets::ReadAheadFor(const Json& document) {
+    std::vector<std::string> paths;
+    CollectModelPaths(document, paths);
+    ReadAheads& ahead = Ahead();
+    {
+        std::lock_guard lock(ahead.mutex);
+        std::vector<std::string> unclaimed;
+        for (std::string& path : paths)
+            if (ahead.claimed.insert(path).second) unclaimed.push_back(std::move(path));
+        paths = std::move(unclaimed);
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();) {
+            std::shared_ptr<ModelAsset> asset = ReadModel(paths[i]);
+            std::lock_guard lock(ahead.mutex);
+            ahead.ready[paths[i]] = std::move(asset);
+            ahead.arrived.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int threads = std::min(ThreadsAllowed(), static_cast<int>(paths.size()));
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
 void ModelAssets::ReleasePictures(std::string_view resourcePath) {
@@ -532,6 +617,13 @@ void ModelAssets::ReleasePictures(std::string_view resourcePath) {
     for (ModelPicture& picture : it->second->images) std::string().swap(picture.encoded);
 }
 
-void ModelAssets::Clear() { Cache().clear(); }
+void ModelAssets::Clear() {
+    std::lock_guard lock(Ahead().mutex);
+    // Models still being read ahead stay claimed: Load waits for them.
+    for (const auto& [path, asset] : Cache()) Ahead().claimed.erase(path);
+    for (const auto& [path, asset] : Ahead().ready) Ahead().claimed.erase(path);
+    Ahead().ready.clear();
+    Cache().clear();
+}
 
 }  // namespace vq

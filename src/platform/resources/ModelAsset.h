@@ -12,6 +12,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Math.h"
+#include "platform/json/Json.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshLibrary.h"
 
@@ -91,6 +92,10 @@ public:
     /// The model at `resourcePath`, read on first use; null, with an error in the log naming the
     /// file, when it is missing or broken (and it is not read again).
     static std::shared_ptr<const ModelAsset> Load(std::string_view resourcePath);
+    /// Reads every model a document names (any string ending in ".glb") on as many threads as
+    /// the process may use, and returns once they are read; Load then takes them as they are.
+    /// Any thread: a scene's reader calls it, so a scene's models are read before it activates.
+    static void ReadAheadFor(const Json& document);
     /// Lets the encoded pictures of a model read before go (their sizes stay): the renderer holds
     /// them as textures from then on. Main thread, as Load.
     static void ReleasePictures(std::string_view resourcePath);
