@@ -28,8 +28,9 @@ Caches& Cache() {
     return caches;
 }
 
-/// What the renderer is handed for a model's picture: headless, its size alone (nothing is drawn);
-/// else its pixels, or a white square when they do not decode (the error is in the log).
+/// What the renderer is handed for a model's picture not decoded ahead: headless, its size alone
+/// (nothing is drawn); else its pixels, or a white square when they do not decode (the error is
+/// in the log).
 Image PixelsOf(const ModelPicture& picture, const Renderer& renderer) {
     if (renderer.IsHeadless()) return Image{picture.width, picture.height, {}};
     if (std::optional<Image> image = picture.Decode()) return std::move(*image);
@@ -54,7 +55,7 @@ std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
     auto model = std::make_unique<RenderModel>();
     std::vector<TextureHandle> textures;
     for (const ModelPicture& picture : asset->images)
-        textures.push_back(renderer.CreateTexture(PixelsOf(picture, renderer), TextureUse::Surface));
+        textures.push_back(renderer.CreateTexture(picture.decoded ? *picture.decoded : PixelsOf(picture, renderer), TextureUse::Surface));
     auto texture = [&](int image) { return image >= 0 ? textures[image] : TextureHandle{}; };
     for (const ModelMaterial& m : asset->materials) {
         Material material;

@@ -888,9 +888,16 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool surface = use != TextureUse::Interface;
-    glTexImage2D(GL_TEXTURE_2D, 0, use == TextureUse::Surface ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint format = use == TextureUse::Surface ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // Mipmaps made here: llvmpipe's glGenerateMipmap drew each level, 2 ms a picture at boot.
+    if (surface) {
+        Image level = image.HalfSize(use == TextureUse::Surface);
+        for (GLint l = 1;; ++l, level = level.HalfSize(use == TextureUse::Surface)) {
+            glTexImage2D(GL_TEXTURE_2D, l, format, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+            if (level.width == 1 && level.height == 1) break;
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));

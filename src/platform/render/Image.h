@@ -28,6 +28,10 @@ struct Image {
     static std::optional<Image> LoadFile(const std::string& path);
     bool WritePng(const std::string& path) const;
 
+    /// The next smaller mipmap level: half the size (at least 1), each pixel the mean of the 2x2
+    /// it covers; `srgb` colour channels are averaged as light (linear), not as their codes.
+    Image HalfSize(bool srgb) const;
+
     /// The pixel at column x, row y counted from the top.
     Color At(int x, int y) const;
 };

@@ -526,6 +526,8 @@ ReadAheads& Ahead() {
     return ahead;
 }
 
+std::atomic<bool> gDecodeAhead{false};
+
 std::shared_ptr<ModelAsset> ReadModel(const std::string& path) {
     auto file = resources::Locate(path);
     if (!file) {
@@ -599,6 +601,8 @@ void ModelAssets::ReadAheadFor(const Json& document) {
     auto work = [&] {
         for (std::size_t i; (i = next++) < paths.size();) {
             std::shared_ptr<ModelAsset> asset = ReadModel(paths[i]);
+            if (asset && gDecodeAhead)
+                for (ModelPicture& picture : asset->images) picture.decoded = picture.Decode();
             std::lock_guard lock(ahead.mutex);
             ahead.ready[paths[i]] = std::move(asset);
             ahead.arrived.notify_all();
@@ -611,10 +615,15 @@ void ModelAssets::ReadAheadFor(const Json& document) {
     for (std::thread& helper : helpers) helper.join();
 }
 
+void ModelAssets::DecodePicturesAhead(bool decode) { gDecodeAhead = decode; }
+
 void ModelAssets::ReleasePictures(std::string_view resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it == Cache().end() || !it->second) return;
-    for (ModelPicture& picture : it->second->images) std::string().swap(picture.encoded);
+    for (ModelPicture& picture : it->second->images) {
+        std::string().swap(picture.encoded);
+        picture.decoded.reset();
+    }
 }
 
 void ModelAssets::Clear() {

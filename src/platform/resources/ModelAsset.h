@@ -33,7 +33,8 @@ struct ModelPicture {
     std::string name;
     int width = 0;
     int height = 0;
-    std::string encoded;  // empty once the renderer holds the texture
+    std::string encoded;           // empty once the renderer holds the texture
+    std::optional<Image> decoded;  // decoded ahead, when pictures are drawn (DecodePicturesAhead)
 
     /// The pixels; nothing, with an error logged, when the bytes do not decode after all.
     std::optional<Image> Decode() const;
@@ -96,7 +97,10 @@ public:
     /// the process may use, and returns once they are read; Load then takes them as they are.
     /// Any thread: a scene's reader calls it, so a scene's models are read before it activates.
     static void ReadAheadFor(const Json& document);
-    /// Lets the encoded pictures of a model read before go (their sizes stay): the renderer holds
+    /// Whether models read ahead come with their pictures decoded (a window draws them; headless
+    /// nothing needs the pixels). Off at first.
+    static void DecodePicturesAhead(bool decode);
+    /// Lets the pictures of a model read before go, encoded and decoded (their sizes stay): the renderer holds
     /// them as textures from then on. Main thread, as Load.
     static void ReleasePictures(std::string_view resourcePath);
     static void Clear();
