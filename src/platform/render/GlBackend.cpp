@@ -97,8 +97,8 @@ DrawVertex ToDraw(const MeshVertex& m, Vec3 normal) {
 
 /// Appends `count` vertices, three a triangle, `vertexAt(i)` giving each, with the face's normal
 /// unless the mesh is smooth.
-template <typename VertexAt>
-void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, bool smooth, VertexAt vertexAt) {
+template <typename Sink, typename VertexAt>
+void AppendTriangles(Sink& out, std::size_t count, bool smooth, VertexAt vertexAt) {
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         const MeshVertex* m[3] = {&vertexAt(i), &vertexAt(i + 1), &vertexAt(i + 2)};
         Vec3 face = Cross(m[1]->position - m[0]->position, m[2]->position - m[0]->position).Normalized();
@@ -246,6 +246,7 @@ struct GlBackend::Impl {
     MeshProgram meshes[kMeshVariants];  // compiled when first used
     int usedVariant = -1;
     int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
+    bool textureStorage = false;  // glTexStorage2D: a mipmapped texture's levels in one allocation
     EffectProgram effect;
     UiProgram ui[kUiVariants];
     // The key light's shadow map: made on first use; `shadowsReady` while this frame has one.
@@ -316,17 +317,27 @@ struct GlBackend::Impl {
 
     void UploadMeshes(const MeshLibrary& library) {
         if (library.Count() == uploadedMeshes) return;
-        std::vector<DrawVertex> vertices;
+        // Written straight into the buffer: a copy of every mesh beside it doubled the peak memory.
+        std::size_t total = 0;
+        for (const MeshData& m : library.All()) total += m.indices.size() / 3 * 3;
+        struct Writer {
+            DrawVertex* next;
+            std::size_t written = 0;
+            void push_back(const DrawVertex& v) { next[written++] = v; }
+        };
+        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+        const auto bytes = static_cast<GLsizeiptr>(std::max<std::size_t>(total, 1) * sizeof(DrawVertex));
+        glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
+        Writer out{static_cast<DrawVertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT))};
         meshRanges.clear();
         for (const MeshData& m : library.All()) {
-            auto first = static_cast<GLint>(vertices.size());
-            AppendTriangles(vertices, m.indices.size(), m.smooth,
-                            [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
-            meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first)});
+            auto first = static_cast<GLint>(out.written);
+            if (out.next)
+                AppendTriangles(out, m.indices.size(), m.smooth,
+                                [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
+            meshRanges.push_back({first, static_cast<GLsizei>(out.written - first)});
         }
-        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+        if (out.next) glUnmapBuffer(GL_ARRAY_BUFFER);
         uploadedMeshes = library.Count();
     }
 
@@ -784,6 +795,8 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         // Four samples along the slant: ground seen at a glance stays sharp at a bearable cost.
         impl->maxAnisotropy = std::min(4, static_cast<int>(most));
     }
+    impl->textureStorage = epoxy_is_desktop_gl() ? epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")
+                                                 : epoxy_gl_version() >= 30;
 
     auto& e = impl->effect;
     e.viewProjection = at(e.id, "uViewProjection");
@@ -884,18 +897,35 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     Impl& g = *impl_;
     if (handle.id >= g.textures.size()) g.textures.resize(handle.id + 1, 0);
     GLuint& texture = g.textures[handle.id];
+    const bool surface = use != TextureUse::Interface;
+    // A texture with storage cannot be given another size: a picture set again gets a new one.
+    if (texture && surface && g.textureStorage) {
+        glDeleteTextures(1, &texture);
+        texture = 0;
+    }
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool surface = use != TextureUse::Interface;
     const GLint format = use == TextureUse::Surface ? GL_SRGB8_ALPHA8 : GL_RGBA8;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    // Mipmaps made here: llvmpipe's glGenerateMipmap drew each level, 2 ms a picture at boot.
-    if (surface) {
-        Image level = image.HalfSize(use == TextureUse::Surface);
-        for (GLint l = 1;; ++l, level = level.HalfSize(use == TextureUse::Surface)) {
-            glTexImage2D(GL_TEXTURE_2D, l, format, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
-            if (level.width == 1 && level.height == 1) break;
+    if (!surface) {
+        glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    } else {
+        // Mipmaps made here: llvmpipe's glGenerateMipmap drew each level, 2 ms a picture at boot.
+        // With storage all levels are one allocation; level by level the driver kept the first twice.
+        GLint levels = 1;
+        while ((std::max(image.width, image.height) >> levels) > 0) ++levels;
+        if (g.textureStorage) glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(format), image.width, image.height);
+        const Image* level = &image;
+        Image smaller;
+        for (GLint l = 0; l < levels; ++l) {
+            if (l > 0) {
+                smaller = level->HalfSize(use == TextureUse::Surface);
+                level = &smaller;
+            }
+            if (g.textureStorage)
+                glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, level->width, level->height, GL_RGBA, GL_UNSIGNED_BYTE, level->rgba.data());
+            else
+                glTexImage2D(GL_TEXTURE_2D, l, format, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level->rgba.data());
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, surface ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);

@@ -100,9 +100,10 @@ public:
     /// Whether models read ahead come with their pictures decoded (a window draws them; headless
     /// nothing needs the pixels). Off at first.
     static void DecodePicturesAhead(bool decode);
-    /// Lets the pictures of a model read before go, encoded and decoded (their sizes stay): the renderer holds
-    /// them as textures from then on. Main thread, as Load.
-    static void ReleasePictures(std::string_view resourcePath);
+    /// Lets what the renderer has taken of a model read before go: its pictures, encoded and
+    /// decoded, and its meshes' vertices and indices (the sizes, flags, nodes, materials, skins
+    /// and clips stay). Main thread, as Load.
+    static void ReleaseUploaded(std::string_view resourcePath);
     static void Clear();
 };
 

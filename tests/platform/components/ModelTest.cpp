@@ -156,8 +156,9 @@ TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
 
 namespace {
 
-// The renderer holds a model's pictures as textures: the encoded copies go, their sizes stay.
-TEST_F(ModelScene, AModelsPicturesLeaveMemoryOnceTheyAreTextures) {
+// The renderer holds a model's pictures as textures and its meshes: the model's own copies go,
+// their sizes stay.
+TEST_F(ModelScene, AModelsPicturesAndMeshesLeaveMemoryOnceTheRendererHoldsThem) {
     const RenderModel* model = ModelLibrary::Get("models/demo/crate.glb");
     ASSERT_TRUE(model);
     ASSERT_FALSE(model->asset->images.empty());
@@ -174,6 +175,13 @@ TEST_F(ModelScene, AModelsPicturesLeaveMemoryOnceTheyAreTextures) {
     bool textured = false;
     for (const Material& material : model->materials) textured = textured || bool(material.texture);
     EXPECT_TRUE(textured) << "the textures were made before the pictures went";
+    for (std::size_t m = 0; m < model->meshes.size(); ++m)
+        for (std::size_t p = 0; p < model->meshes[m].size(); ++p) {
+            EXPECT_TRUE(model->asset->meshes[m][p].mesh.vertices.empty());
+            const MeshData* held = RenderSystem::Instance().renderer().Meshes().Find(model->meshes[m][p]);
+            ASSERT_TRUE(held);
+            EXPECT_FALSE(held->vertices.empty()) << "the renderer's copy stays";
+        }
     EXPECT_EQ(ModelLibrary::Get("models/demo/crate.glb"), model) << "and the model is not read again";
 }
 
