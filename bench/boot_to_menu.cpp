@@ -27,8 +27,9 @@ struct Starts {
     std::vector<double> menu, firstFrame, gauge, afterGauge;
     void Add(const bench::ProcessRun& run, bool windowed) {
         menu.push_back(run.markerMs);
-        if (!windowed) return;
         const std::vector<double>& at = run.markersMs;
+        // A program without the first frame's log line (an older build) gives the menu alone.
+        if (!windowed || std::any_of(at.begin(), at.end(), [](double ms) { return ms < 0; })) return;
         firstFrame.push_back(at[0]);
         gauge.push_back(at[2] - at[1]);
         afterGauge.push_back(at[3] - at[2]);
@@ -36,7 +37,7 @@ struct Starts {
     void Print(const char* mode, const char* start) const {
         std::printf("boot_to_menu %s %s start: median %.0f ms, best %.0f ms (%d runs)\n", mode, start, Median(menu),
                     *std::min_element(menu.begin(), menu.end()), kRuns);
-        if (firstFrame.empty()) return;
+        if (firstFrame.size() != menu.size()) return;
         std::printf("boot_to_menu %s %s start: first frame median %.0f ms, best %.0f ms; gauge fill median %.0f ms; "
                     "menu after the full gauge median %.0f ms\n",
                     mode, start, Median(firstFrame), *std::min_element(firstFrame.begin(), firstFrame.end()), Median(gauge),
@@ -51,9 +52,7 @@ void Measure(const char* mode, const std::vector<std::string>& args, bool window
                                                       : std::vector<std::string>{kMenuLoaded};
     auto run = [&](const std::string& profile) {
         bench::ProcessRun r = bench::RunGameMarks(args, markers, true, 60, profile);
-        bool all = std::all_of(r.markersMs.begin(), r.markersMs.end(), [](double ms) { return ms >= 0; });
-        if (!all || r.markersMs.size() != markers.size()) r.markerMs = -1;
-        else r.markerMs = r.markersMs.back();
+        r.markerMs = r.markersMs.empty() ? -1 : r.markersMs.back();
         return r;
     };
     Starts first, second;
