@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/components/RenderSystem.h"
 #include "platform/core/Log.h"
@@ -18,9 +19,27 @@ Color Srgb(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
+/// A model's picture by what it holds: models that carry the same picture (the player's arms in
+/// every weapon) share one texture.
+struct PictureKey {
+    std::uint64_t hash = 0;
+    std::size_t bytes = 0;
+    int width = 0, height = 0;
+    bool operator<(const PictureKey& o) const {
+        return std::tie(hash, bytes, width, height) < std::tie(o.hash, o.bytes, o.width, o.height);
+    }
+};
+
+PictureKey KeyOf(const ModelPicture& picture) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (unsigned char c : picture.encoded) hash = (hash ^ c) * 1099511628211ull;
+    return {hash, picture.encoded.size(), picture.width, picture.height};
+}
+
 struct Caches {
     std::map<std::string, std::unique_ptr<RenderModel>, std::less<>> models;
     std::map<std::string, TextureHandle, std::less<>> pictures;
+    std::map<PictureKey, TextureHandle> modelPictures;
 };
 
 Caches& Cache() {
@@ -54,8 +73,12 @@ std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
     Renderer& renderer = RenderSystem::Instance().renderer();
     auto model = std::make_unique<RenderModel>();
     std::vector<TextureHandle> textures;
-    for (const ModelPicture& picture : asset->images)
-        textures.push_back(renderer.CreateTexture(picture.decoded ? *picture.decoded : PixelsOf(picture, renderer), TextureUse::Surface));
+    for (const ModelPicture& picture : asset->images) {
+        auto [known, fresh] = Cache().modelPictures.try_emplace(KeyOf(picture));
+        if (fresh)
+            known->second = renderer.CreateTexture(picture.decoded ? *picture.decoded : PixelsOf(picture, renderer), TextureUse::Surface);
+        textures.push_back(known->second);
+    }
     auto texture = [&](int image) { return image >= 0 ? textures[image] : TextureHandle{}; };
     for (const ModelMaterial& m : asset->materials) {
         Material material;
@@ -112,6 +135,7 @@ TextureHandle ModelLibrary::Picture(std::string_view resourcePath, TextureUse us
 void ModelLibrary::Clear() {
     Cache().models.clear();
     Cache().pictures.clear();
+    Cache().modelPictures.clear();
     ModelAssets::Clear();
 }
 

@@ -185,4 +185,21 @@ TEST_F(ModelScene, AModelsPicturesAndMeshesLeaveMemoryOnceTheRendererHoldsThem) 
     EXPECT_EQ(ModelLibrary::Get("models/demo/crate.glb"), model) << "and the model is not read again";
 }
 
+// The player's arms and kit are the same picture in every weapon model: one texture serves them
+// all, while each weapon's own surfaces keep theirs.
+TEST_F(ModelScene, ModelsCarryingTheSamePictureShareOneTexture) {
+    const RenderModel* first = ModelLibrary::Get("3_Player_Prefab/models/10000.glb");
+    const RenderModel* second = ModelLibrary::Get("3_Player_Prefab/models/10001.glb");
+    ASSERT_TRUE(first && second);
+    auto texture = [](const RenderModel& model, const char* material) {
+        for (std::size_t m = 0; m < model.asset->materials.size(); ++m)
+            if (model.asset->materials[m].name == material) return model.materials[m].texture.id;
+        ADD_FAILURE() << "no material " << material << " in " << model.asset->name;
+        return 0u;
+    };
+    for (const char* kit : {"sleeve", "glove", "blade", "grenade", "brass"})
+        EXPECT_EQ(texture(*first, kit), texture(*second, kit)) << kit;
+    EXPECT_NE(texture(*first, "steel"), texture(*second, "steel")) << "each weapon's own metal is its own";
+}
+
 }  // namespace
