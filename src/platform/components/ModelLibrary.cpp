@@ -1,6 +1,7 @@
 #include "platform/components/ModelLibrary.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -22,7 +23,7 @@ Color Srgb(Color c) {
 /// A model's picture by what it holds: models that carry the same picture (the player's arms in
 /// every weapon) share one texture.
 struct PictureKey {
-    std::uint64_t hash = 0;
+    std::size_t hash = 0;
     std::size_t bytes = 0;
     int width = 0, height = 0;
     bool operator<(const PictureKey& o) const {
@@ -31,9 +32,7 @@ struct PictureKey {
 };
 
 PictureKey KeyOf(const ModelPicture& picture) {
-    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : picture.encoded) hash = (hash ^ c) * 1099511628211ull;
-    return {hash, picture.encoded.size(), picture.width, picture.height};
+    return {std::hash<std::string>{}(picture.encoded), picture.encoded.size(), picture.width, picture.height};
 }
 
 struct Caches {

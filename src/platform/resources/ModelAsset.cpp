@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/resources/MappedFile.h"
 #include "platform/resources/Resources.h"
 
 namespace vq {
@@ -534,13 +535,14 @@ std::shared_ptr<ModelAsset> ReadModel(const std::string& path) {
         log::Error("model " + path + " not found");
         return nullptr;
     }
-    auto bytes = resources::ReadFile(*file);
+    // Mapped, not copied: the parser copies what it keeps.
+    auto bytes = resources::MappedFile::Open(*file);
     if (!bytes) {
         log::Error("model " + path + " cannot be read");
         return nullptr;
     }
     std::string error;
-    auto asset = ParseGlb(*bytes, path, error);
+    auto asset = ParseGlb(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, error);
     if (!asset) log::Error(error);
     return asset;
 }
