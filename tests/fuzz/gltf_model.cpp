@@ -18,5 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model->FindNode(model->nodes[i].name);
     }
     for (const auto& clip : model->clips) model->FindClip(clip ? clip->name() : "");
+    for (const vq::ModelPicture& picture : model->images)
+        if (auto image = picture.Decode()) fuzz::Check(image->width == picture.width && image->height == picture.height);
     return 0;
 }

@@ -155,8 +155,9 @@ bool OpenSoundCard(State& s) {
     s.deviceMix.reserve(kDeviceFrames * 4);
     s.output = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (s.output == 0) {
+        // SDL's sound stays initialised: quitting it after a failed probe takes about 90 ms of
+        // the boot on a machine without a card; it ends with the program.
         CloseLoopback(s);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;

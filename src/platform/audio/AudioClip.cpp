@@ -7,6 +7,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioVoices.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -81,7 +82,11 @@ unsigned AudioClip::Buffer() {
 
 void AudioClip::ReleaseBuffer() {
     if (!buffer_) return;
-    if (audio_device::IsOpen()) alDeleteBuffers(1, &buffer_);
+    if (audio_device::IsOpen()) {
+        voices::Release(buffer_);
+        alDeleteBuffers(1, &buffer_);
+        if (alGetError() != AL_NO_ERROR) log::Error("the sound device kept the buffer of " + path_);
+    }
     buffer_ = 0;
 }
 

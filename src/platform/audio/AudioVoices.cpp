@@ -292,6 +292,18 @@ void SetPosition(Handle voice, Vec3 position) {
     Place(slot->source, position);
 }
 
+void Release(unsigned buffer) {
+    for (Slot& slot : P().slots) {
+        if (slot.stream) continue;
+        ALint held = 0;
+        alGetSourcei(slot.source, AL_BUFFER, &held);
+        if (static_cast<unsigned>(held) != buffer) continue;
+        alSourceStop(slot.source);
+        alSourcei(slot.source, AL_BUFFER, 0);
+        slot.busy = false;
+    }
+}
+
 void Update(float dt) {
     Pool& p = P();
     p.duck = std::min(1.0f, p.duck + std::max(0.0f, dt) * (1.0f - kDuckDepth) / kDuckRecovery);

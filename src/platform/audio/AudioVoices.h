@@ -39,6 +39,10 @@ void SetGain(Handle voice, float gain);
 /// Switching looping off lets the pass under way finish.
 void SetLooping(Handle voice, bool loop);
 void SetPosition(Handle voice, Vec3 position);
+/// Takes a clip's buffer off every source still holding it (a sound played out keeps its
+/// buffer until the source is lent again), silencing any that plays it: a buffer on a source
+/// cannot be deleted.
+void Release(unsigned buffer);
 /// Refills streams, follows the ducking of music under explosions and dulls far sounds.
 void Update(float dt);
 int Sounding(SoundClass soundClass);

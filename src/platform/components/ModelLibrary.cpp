@@ -1,8 +1,10 @@
 #include "platform/components/ModelLibrary.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/components/RenderSystem.h"
 #include "platform/core/Log.h"
@@ -18,9 +20,25 @@ Color Srgb(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), c.a};
 }
 
+/// A model's picture by what it holds: models that carry the same picture (the player's arms in
+/// every weapon) share one texture.
+struct PictureKey {
+    std::size_t hash = 0;
+    std::size_t bytes = 0;
+    int width = 0, height = 0;
+    bool operator<(const PictureKey& o) const {
+        return std::tie(hash, bytes, width, height) < std::tie(o.hash, o.bytes, o.width, o.height);
+    }
+};
+
+PictureKey KeyOf(const ModelPicture& picture) {
+    return {std::hash<std::string>{}(picture.encoded), picture.encoded.size(), picture.width, picture.height};
+}
+
 struct Caches {
     std::map<std::string, std::unique_ptr<RenderModel>, std::less<>> models;
     std::map<std::string, TextureHandle, std::less<>> pictures;
+    std::map<PictureKey, TextureHandle> modelPictures;
 };
 
 Caches& Cache() {
@@ -28,11 +46,38 @@ Caches& Cache() {
     return caches;
 }
 
+/// What the renderer is handed for a model's picture not decoded ahead: headless, its size alone
+/// (nothing is drawn); else its pixels, or a white square when they do not decode (the error is
+/// in the log).
+Image PixelsOf(const ModelPicture& picture, const Renderer& renderer) {
+    if (renderer.IsHeadless()) return Image{picture.width, picture.height, {}};
+    if (std::optional<Image> image = picture.Decode()) return std::move(*image);
+    return Image::Filled(1, 1, Color::White());
+}
+
+/// A picture file for the renderer: headless, its size alone.
+std::optional<Image> PixelsOfFile(const std::string& file, const Renderer& renderer) {
+    if (!renderer.IsHeadless()) return Image::LoadFile(file);
+    std::optional<std::string> bytes = resources::ReadFile(file);
+    if (!bytes) {
+        log::Error("image " + file + " cannot be read");
+        return std::nullopt;
+    }
+    std::optional<ImageSize> size = Image::SizeOf(*bytes, file);
+    if (!size) return std::nullopt;
+    return Image{size->width, size->height, {}};
+}
+
 std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
     Renderer& renderer = RenderSystem::Instance().renderer();
     auto model = std::make_unique<RenderModel>();
     std::vector<TextureHandle> textures;
-    for (const Image& image : asset->images) textures.push_back(renderer.CreateTexture(image, TextureUse::Surface));
+    for (const ModelPicture& picture : asset->images) {
+        auto [known, fresh] = Cache().modelPictures.try_emplace(KeyOf(picture));
+        if (fresh)
+            known->second = renderer.CreateTexture(picture.decoded ? *picture.decoded : PixelsOf(picture, renderer), TextureUse::Surface);
+        textures.push_back(known->second);
+    }
     auto texture = [&](int image) { return image >= 0 ? textures[image] : TextureHandle{}; };
     for (const ModelMaterial& m : asset->materials) {
         Material material;
@@ -63,7 +108,7 @@ const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
     std::unique_ptr<RenderModel> model;
     if (auto asset = ModelAssets::Load(resourcePath)) {
         model = Upload(std::move(asset));
-        ModelAssets::ReleasePictures(resourcePath);  // a second copy of every texture otherwise
+        ModelAssets::ReleaseUploaded(resourcePath);  // a second copy of every texture and mesh otherwise
     }
     const RenderModel* result = model.get();
     models.emplace(std::string(resourcePath), std::move(model));
@@ -77,7 +122,8 @@ TextureHandle ModelLibrary::Picture(std::string_view resourcePath, TextureUse us
     if (auto it = pictures.find(key); it != pictures.end()) return it->second;
     TextureHandle texture;
     if (auto file = resources::Locate(path)) {
-        if (auto image = Image::LoadFile(*file)) texture = RenderSystem::Instance().renderer().CreateTexture(*image, use);
+        if (auto image = PixelsOfFile(*file, RenderSystem::Instance().renderer()))
+            texture = RenderSystem::Instance().renderer().CreateTexture(*image, use);
     } else {
         log::Error("picture " + path + " not found");
     }
@@ -88,6 +134,7 @@ TextureHandle ModelLibrary::Picture(std::string_view resourcePath, TextureUse us
 void ModelLibrary::Clear() {
     Cache().models.clear();
     Cache().pictures.clear();
+    Cache().modelPictures.clear();
     ModelAssets::Clear();
 }
 

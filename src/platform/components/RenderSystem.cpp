@@ -12,6 +12,7 @@
 #include "platform/components/ParticleEmitter.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
+#include "platform/resources/ModelAsset.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/window/Window.h"
@@ -26,6 +27,7 @@ RenderSystem& RenderSystem::Instance() {
 bool RenderSystem::Init(Window* window, int width, int height, std::string& error) {
     window_ = window;
     ModelLibrary::Clear();
+    ModelAssets::DecodePicturesAhead(window != nullptr);  // a scene's reader decodes what will be drawn
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
     // "display.brightness" scales the 3D picture's colours (0.5 to 1.5).

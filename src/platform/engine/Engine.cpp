@@ -103,6 +103,7 @@ long Engine::Run(const EngineOptions& options) {
             dt = std::min(kMaxStep, pacer.Tick());
         }
         Frame(dt);
+        if (frames_ == 1 && !options_.headless) log::Info("first frame on screen");
         if (Input::quitRequested()) quit_ = true;
         if (!fixedStep) pacer.WaitForNextFrame();
     }

@@ -97,8 +97,8 @@ DrawVertex ToDraw(const MeshVertex& m, Vec3 normal) {
 
 /// Appends `count` vertices, three a triangle, `vertexAt(i)` giving each, with the face's normal
 /// unless the mesh is smooth.
-template <typename VertexAt>
-void AppendTriangles(std::vector<DrawVertex>& out, std::size_t count, bool smooth, VertexAt vertexAt) {
+template <typename Sink, typename VertexAt>
+void AppendTriangles(Sink& out, std::size_t count, bool smooth, VertexAt vertexAt) {
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         const MeshVertex* m[3] = {&vertexAt(i), &vertexAt(i + 1), &vertexAt(i + 2)};
         Vec3 face = Cross(m[1]->position - m[0]->position, m[2]->position - m[0]->position).Normalized();
@@ -261,6 +261,7 @@ struct GlBackend::Impl {
     MeshProgram meshes[kMeshVariants];  // compiled when first used
     int usedVariant = -1;
     int maxAnisotropy = 0;  // 0 when the driver has no anisotropic filtering
+    bool textureStorage = false;  // glTexStorage2D: a mipmapped texture's levels in one allocation
     EffectProgram effect;
     UiProgram ui[kUiVariants];
     // The key light's shadow map: made on first use; `shadowsReady` while this frame has one.
@@ -334,26 +335,18 @@ struct GlBackend::Impl {
 
     void UploadMeshes(const MeshLibrary& library) {
         if (library.Count() == uploadedMeshes) return;
-        std::vector<DrawVertex> vertices;
-        std::vector<std::uint32_t> indices;
-        meshRanges.clear();
+        // Written straight into the buffers: a copy of every mesh beside them doubled the peak memory.
+        // Smooth meshes keep their vertices and are drawn by index; flat ones are drawn triangle by triangle.
+        std::size_t vertexTotal = 0, indexTotal = 0;
         for (const MeshData& m : library.All()) {
-            if (m.smooth) {
-                auto base = static_cast<std::uint32_t>(vertices.size());
-                for (const MeshVertex& v : m.vertices) vertices.push_back(ToDraw(v, v.normal));
-                auto first = static_cast<GLint>(indices.size());
-                for (std::uint32_t i : m.indices) indices.push_back(base + i);
-                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true});
-                continue;
-            }
-            auto first = static_cast<GLint>(vertices.size());
-            AppendTriangles(vertices, m.indices.size(), false,
-                            [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
-            meshRanges.push_back({first, static_cast<GLsizei>(vertices.size() - first), false});
+            vertexTotal += m.smooth ? m.vertices.size() : m.indices.size() / 3 * 3;
+            if (m.smooth) indexTotal += m.indices.size();
         }
-        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+        struct Writer {
+            DrawVertex* next;
+            std::size_t written = 0;
+            void push_back(const DrawVertex& v) { next[written++] = v; }
+        };
         // The index buffer belongs to the vertex arrays that read the mesh buffer.
         for (GLuint vao : {meshVao, shadowVao}) {
             if (!vao) continue;
@@ -361,9 +354,37 @@ struct GlBackend::Impl {
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
         }
         glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+        const auto vertexBytes = static_cast<GLsizeiptr>(std::max<std::size_t>(vertexTotal, 1) * sizeof(DrawVertex));
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STATIC_DRAW);
+        Writer out{static_cast<DrawVertex*>(
+            glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT))};
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
+        const auto indexBytes = static_cast<GLsizeiptr>(std::max<std::size_t>(indexTotal, 1) * sizeof(std::uint32_t));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STATIC_DRAW);
+        auto* indices = static_cast<std::uint32_t*>(
+            glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+        std::size_t indexWritten = 0;
+        meshRanges.clear();
+        for (const MeshData& m : library.All()) {
+            if (m.smooth) {
+                auto base = static_cast<std::uint32_t>(out.written);
+                if (out.next)
+                    for (const MeshVertex& v : m.vertices) out.push_back(ToDraw(v, v.normal));
+                auto first = static_cast<GLint>(indexWritten);
+                if (indices)
+                    for (std::uint32_t i : m.indices) indices[indexWritten++] = base + i;
+                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true});
+                continue;
+            }
+            auto first = static_cast<GLint>(out.written);
+            if (out.next)
+                AppendTriangles(out, m.indices.size(), false,
+                                [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
+            meshRanges.push_back({first, static_cast<GLsizei>(out.written - first), false});
+        }
+        if (out.next) glUnmapBuffer(GL_ARRAY_BUFFER);
+        if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
         uploadedMeshes = library.Count();
     }
 
@@ -827,6 +848,8 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
         // Four samples along the slant: ground seen at a glance stays sharp at a bearable cost.
         impl->maxAnisotropy = std::min(4, static_cast<int>(most));
     }
+    impl->textureStorage = epoxy_is_desktop_gl() ? epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage")
+                                                 : epoxy_gl_version() >= 30;
 
     auto& e = impl->effect;
     e.viewProjection = at(e.id, "uViewProjection");
@@ -940,16 +963,40 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     Impl& g = *impl_;
     if (handle.id >= g.textures.size()) g.textures.resize(handle.id + 1, 0);
     GLuint& texture = g.textures[handle.id];
+    const bool surface = use != TextureUse::Interface;
+    // A texture with storage cannot be given another size: a picture set again gets a new one.
+    if (texture && surface && g.textureStorage) {
+        glDeleteTextures(1, &texture);
+        texture = 0;
+    }
     if (!texture) glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool surface = use != TextureUse::Interface;
     // Drawn by the CPU, surfaces keep their sRGB bytes (the shaders decode them) and read one
     // mipmap level, bilinear.
     const bool decoded = use == TextureUse::Surface && !g.software;
-    glTexImage2D(GL_TEXTURE_2D, 0, decoded ? GL_SRGB8_ALPHA8 : GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.rgba.data());
-    if (surface) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint format = decoded ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    if (!surface) {
+        glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    } else {
+        // Mipmaps made here: llvmpipe's glGenerateMipmap drew each level, 2 ms a picture at boot.
+        // With storage all levels are one allocation; level by level the driver kept the first twice.
+        GLint levels = 1;
+        while ((std::max(image.width, image.height) >> levels) > 0) ++levels;
+        if (g.textureStorage) glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(format), image.width, image.height);
+        const Image* level = &image;
+        Image smaller;
+        for (GLint l = 0; l < levels; ++l) {
+            if (l > 0) {
+                smaller = level->HalfSize(use == TextureUse::Surface);
+                level = &smaller;
+            }
+            if (g.textureStorage)
+                glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, level->width, level->height, GL_RGBA, GL_UNSIGNED_BYTE, level->rgba.data());
+            else
+                glTexImage2D(GL_TEXTURE_2D, l, format, level->width, level->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level->rgba.data());
+        }
+    }
     const GLint minify = !surface ? GL_LINEAR : g.software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -6,6 +6,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Log.h"
@@ -63,6 +65,20 @@ std::optional<Image> Image::Decode(const std::string& bytes, const std::string& 
     return image;
 }
 
+std::optional<ImageSize> Image::SizeOf(const std::string& bytes, const std::string& nameForLog) {
+    std::string why = Refusal(bytes);
+    ImageSize size;
+    int channels = 0;
+    if (why.empty() && !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                              &size.width, &size.height, &channels))
+        why = stbi_failure_reason();
+    if (!why.empty()) {
+        log::Error("image " + nameForLog + " cannot be decoded: " + why);
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<Image> Image::LoadFile(const std::string& path) {
     auto bytes = resources::ReadFile(path);
     if (!bytes) {
@@ -82,6 +98,49 @@ bool Image::WritePng(const std::string& path) const {
         return false;
     }
     return true;
+}
+
+namespace {
+struct SrgbTables {
+    float toLinear[256];
+    std::uint8_t toCode[4097];  // linear 0..1 in steps of 1/4096
+    SrgbTables() {
+        for (int i = 0; i < 256; ++i) {
+            float c = i / 255.0f;
+            toLinear[i] = c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        }
+        for (int i = 0; i <= 4096; ++i) {
+            float l = i / 4096.0f;
+            float c = l <= 0.0031308f ? l * 12.92f : 1.055f * std::pow(l, 1 / 2.4f) - 0.055f;
+            toCode[i] = ToByte(c);
+        }
+    }
+};
+}  // namespace
+
+Image Image::HalfSize(bool srgb) const {
+    static const SrgbTables tables;
+    Image half;
+    half.width = std::max(1, width / 2);
+    half.height = std::max(1, height / 2);
+    half.rgba.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    auto at = [&](int x, int y, int c) {
+        return rgba[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 + c];
+    };
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int x0 = 2 * x, y0 = 2 * y;
+                std::uint8_t* out = &half.rgba[(static_cast<std::size_t>(y) * half.width + x) * 4 + c];
+                if (srgb && c < 3) {
+                    float sum = tables.toLinear[at(x0, y0, c)] + tables.toLinear[at(x0 + 1, y0, c)] +
+                                tables.toLinear[at(x0, y0 + 1, c)] + tables.toLinear[at(x0 + 1, y0 + 1, c)];
+                    *out = tables.toCode[static_cast<int>(sum * (4096.0f / 4) + 0.5f)];
+                } else {
+                    *out = static_cast<std::uint8_t>((at(x0, y0, c) + at(x0 + 1, y0, c) + at(x0, y0 + 1, c) + at(x0 + 1, y0 + 1, c) + 2) / 4);
+                }
+            }
+    return half;
 }
 
 Color Image::At(int x, int y) const {

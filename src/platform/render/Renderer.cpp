@@ -28,7 +28,7 @@ struct Renderer::Impl {
         TextureHandle handle{static_cast<std::uint32_t>(textureSizes.size())};
         textureSizes.push_back({float(image.width), float(image.height)});
         // Mipmaps add a third.
-        std::size_t bytes = image.rgba.size();
+        const std::size_t bytes = static_cast<std::size_t>(image.width) * image.height * 4;
         textureBytes += use != TextureUse::Interface ? bytes + bytes / 3 : bytes;
         if (gl) gl->SetTexture(handle, image, use);
         return handle;

@@ -6,12 +6,21 @@
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
 
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/resources/MappedFile.h"
 #include "platform/resources/Resources.h"
 
 namespace vq {
@@ -314,20 +323,25 @@ bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned ch
 
 bool ReadImages(const tinygltf::Model& m, ModelAsset& asset, std::string& error) {
     for (const tinygltf::Image& image : m.images) {
-        std::optional<Image> decoded;
+        ModelPicture picture;
+        picture.name = asset.name + " picture " + image.name;
+        std::optional<ImageSize> size;
         if (image.bufferView >= 0 && static_cast<std::size_t>(image.bufferView) < m.bufferViews.size()) {
             const tinygltf::BufferView& v = m.bufferViews[image.bufferView];
             if (v.buffer >= 0 && static_cast<std::size_t>(v.buffer) < m.buffers.size() &&
                 static_cast<std::uint64_t>(v.byteOffset) + v.byteLength <= m.buffers[v.buffer].data.size()) {
                 const auto* bytes = reinterpret_cast<const char*>(m.buffers[v.buffer].data.data() + v.byteOffset);
-                decoded = Image::Decode(std::string(bytes, v.byteLength), asset.name + " picture " + image.name);
+                picture.encoded.assign(bytes, v.byteLength);
+                size = Image::SizeOf(picture.encoded, picture.name);
             }
         }
-        if (!decoded) {
+        if (!size) {
             error = "picture \"" + image.name + "\" is not an embedded image that can be decoded";
             return false;
         }
-        asset.images.push_back(std::move(*decoded));
+        picture.width = size->width;
+        picture.height = size->height;
+        asset.images.push_back(std::move(picture));
     }
     return true;
 }
@@ -420,6 +434,15 @@ std::shared_ptr<AnimationClip> ModelAsset::FindClip(std::string_view clipName) c
     return nullptr;
 }
 
+std::optional<Image> ModelPicture::Decode() const {
+    std::optional<Image> image = Image::Decode(encoded, name);
+    if (image && (image->width != width || image->height != height)) {
+        log::Error("image " + name + " decoded to another size than its header gives");
+        return std::nullopt;
+    }
+    return image;
+}
+
 std::shared_ptr<ModelAsset> ParseGlb(std::string_view bytes, const std::string& name, std::string& error) {
     error.clear();
     if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
@@ -490,34 +513,133 @@ std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>> cache;
     return cache;
 }
+
+/// Models read ahead by other threads, waiting for Load to take them into the cache.
+struct ReadAheads {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::set<std::string, std::less<>> claimed;  // read ahead, being read, or loaded
+    std::map<std::string, std::shared_ptr<ModelAsset>, std::less<>> ready;
+};
+
+ReadAheads& Ahead() {
+    static ReadAheads ahead;
+    return ahead;
+}
+
+std::atomic<bool> gDecodeAhead{false};
+
+std::shared_ptr<ModelAsset> ReadModel(const std::string& path) {
+    auto file = resources::Locate(path);
+    if (!file) {
+        log::Error("model " + path + " not found");
+        return nullptr;
+    }
+    // Mapped, not copied: the parser copies what it keeps.
+    auto bytes = resources::MappedFile::Open(*file);
+    if (!bytes) {
+        log::Error("model " + path + " cannot be read");
+        return nullptr;
+    }
+    std::string error;
+    auto asset = ParseGlb(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, error);
+    if (!asset) log::Error(error);
+    return asset;
+}
+
+void CollectModelPaths(const Json& value, std::vector<std::string>& paths) {
+    if (value.IsString()) {
+        const std::string& text = value.AsString();
+        if (text.size() > 4 && text.compare(text.size() - 4, 4, ".glb") == 0) paths.push_back(text);
+    } else if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) CollectModelPaths(item, paths);
+    } else if (value.IsObject()) {
+        for (const auto& [key, item] : value.AsObject()) CollectModelPaths(item, paths);
+    }
+}
+
+int ThreadsAllowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::clamp(cores, 1, 8);
+}
+
 }  // namespace
 
 std::shared_ptr<const ModelAsset> ModelAssets::Load(std::string_view resourcePath) {
     auto& cache = Cache();
     if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-    std::shared_ptr<ModelAsset> asset;
     std::string path(resourcePath);
-    if (auto file = resources::Locate(path)) {
-        if (auto bytes = resources::ReadFile(*file)) {
-            std::string error;
-            asset = ParseGlb(*bytes, path, error);
-            if (!asset) log::Error(error);
-        } else {
-            log::Error("model " + path + " cannot be read");
-        }
+    std::shared_ptr<ModelAsset> asset;
+    ReadAheads& ahead = Ahead();
+    std::unique_lock lock(ahead.mutex);
+    if (ahead.claimed.insert(path).second) {
+        lock.unlock();
+        asset = ReadModel(path);
     } else {
-        log::Error("model " + path + " not found");
+        // Read ahead, or being read ahead right now.
+        ahead.arrived.wait(lock, [&] { return ahead.ready.count(path) > 0; });
+        auto it = ahead.ready.find(path);
+        asset = std::move(it->second);
+        ahead.ready.erase(it);
     }
     cache.emplace(path, asset);
     return asset;
 }
 
-void ModelAssets::ReleasePictures(std::string_view resourcePath) {
-    auto it = Cache().find(resourcePath);
-    if (it == Cache().end() || !it->second) return;
-    for (Image& image : it->second->images) std::vector<std::uint8_t>().swap(image.rgba);
+void ModelAssets::ReadAheadFor(const Json& document) {
+    std::vector<std::string> paths;
+    CollectModelPaths(document, paths);
+    ReadAheads& ahead = Ahead();
+    {
+        std::lock_guard lock(ahead.mutex);
+        std::vector<std::string> unclaimed;
+        for (std::string& path : paths)
+            if (ahead.claimed.insert(path).second) unclaimed.push_back(std::move(path));
+        paths = std::move(unclaimed);
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < paths.size();) {
+            std::shared_ptr<ModelAsset> asset = ReadModel(paths[i]);
+            if (asset && gDecodeAhead)
+                for (ModelPicture& picture : asset->images) picture.decoded = picture.Decode();
+            std::lock_guard lock(ahead.mutex);
+            ahead.ready[paths[i]] = std::move(asset);
+            ahead.arrived.notify_all();
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int threads = std::min(ThreadsAllowed(), static_cast<int>(paths.size()));
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
-void ModelAssets::Clear() { Cache().clear(); }
+void ModelAssets::DecodePicturesAhead(bool decode) { gDecodeAhead = decode; }
+
+void ModelAssets::ReleaseUploaded(std::string_view resourcePath) {
+    auto it = Cache().find(resourcePath);
+    if (it == Cache().end() || !it->second) return;
+    for (ModelPicture& picture : it->second->images) {
+        std::string().swap(picture.encoded);
+        picture.decoded.reset();
+    }
+    for (auto& primitives : it->second->meshes)
+        for (ModelPrimitive& primitive : primitives) {
+            std::vector<MeshVertex>().swap(primitive.mesh.vertices);
+            std::vector<std::uint32_t>().swap(primitive.mesh.indices);
+        }
+}
+
+void ModelAssets::Clear() {
+    std::lock_guard lock(Ahead().mutex);
+    // Models still being read ahead stay claimed: Load waits for them.
+    for (const auto& [path, asset] : Cache()) Ahead().claimed.erase(path);
+    for (const auto& [path, asset] : Ahead().ready) Ahead().claimed.erase(path);
+    Ahead().ready.clear();
+    Cache().clear();
+}
 
 }  // namespace vq

@@ -5,12 +5,14 @@
 //   auto model = ModelAssets::Load("models/demo/humanoid.glb");
 //   auto parsed = ParseGlb(bytes, "name for errors", error);   // any bytes: never crashes
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/Math.h"
+#include "platform/json/Json.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshLibrary.h"
 
@@ -23,6 +25,19 @@ struct ModelMaterial {
     Color emissive = Color::Black();   // linear
     int emissiveImage = -1;
     bool blended = false;              // alpha mode BLEND
+};
+
+/// A picture as the model file holds it (PNG bytes) with its size: decoded only when a texture
+/// is made of it, so a headless run never pays for the pixels.
+struct ModelPicture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::string encoded;           // empty once the renderer holds the texture
+    std::optional<Image> decoded;  // decoded ahead, when pictures are drawn (DecodePicturesAhead)
+
+    /// The pixels; nothing, with an error logged, when the bytes do not decode after all.
+    std::optional<Image> Decode() const;
 };
 
 struct ModelPrimitive {
@@ -55,7 +70,7 @@ struct ModelAsset {
     std::vector<int> roots;  // the nodes of the default scene's top level
     std::vector<std::vector<ModelPrimitive>> meshes;
     std::vector<ModelMaterial> materials;
-    std::vector<Image> images;
+    std::vector<ModelPicture> images;
     std::vector<ModelSkin> skins;
     /// Clips animate nodes by their path of names from the model's root ("Humanoid/Hips/Spine"),
     /// so one clip plays on every model with the same node names.
@@ -78,9 +93,17 @@ public:
     /// The model at `resourcePath`, read on first use; null, with an error in the log naming the
     /// file, when it is missing or broken (and it is not read again).
     static std::shared_ptr<const ModelAsset> Load(std::string_view resourcePath);
-    /// Lets the decoded pictures of a model read before go (their sizes stay): the renderer holds
-    /// them as textures from then on. Main thread, as Load.
-    static void ReleasePictures(std::string_view resourcePath);
+    /// Reads every model a document names (any string ending in ".glb") on as many threads as
+    /// the process may use, and returns once they are read; Load then takes them as they are.
+    /// Any thread: a scene's reader calls it, so a scene's models are read before it activates.
+    static void ReadAheadFor(const Json& document);
+    /// Whether models read ahead come with their pictures decoded (a window draws them; headless
+    /// nothing needs the pixels). Off at first.
+    static void DecodePicturesAhead(bool decode);
+    /// Lets what the renderer has taken of a model read before go: its pictures, encoded and
+    /// decoded, and its meshes' vertices and indices (the sizes, flags, nodes, materials, skins
+    /// and clips stay). Main thread, as Load.
+    static void ReleaseUploaded(std::string_view resourcePath);
     static void Clear();
 };
 

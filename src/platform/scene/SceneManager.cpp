@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/resources/ModelAsset.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/World.h"
@@ -57,6 +58,7 @@ std::shared_ptr<const Json> ReadScene(const std::string& name) {
         log::Error("scene " + name + " holds no objects");
         return nullptr;
     }
+    ModelAssets::ReadAheadFor(*json);  // the models it places, read while the scene waits
     return std::make_shared<const Json>(std::move(*json));
 }
 

@@ -191,6 +191,23 @@ TEST_F(CapturedMix, EachSourceHasItsOwnVoiceAndRestsBetweenCalls) {
     EXPECT_TRUE(zombie.IsPlaying()) << "rested, it calls again";
 }
 
+// A clip freed while its buffer still sits on a voice (played and done, or cut off) must leave
+// no error behind: the next clip read would take it for its own and never be heard.
+TEST_F(CapturedMix, AClipFreedAfterPlayingLeavesTheNextClipPlayable) {
+    for (bool cutOff : {false, true}) {
+        {
+            std::shared_ptr<AudioClip> shot = Tone(cutOff ? 2.0f : 0.1f);
+            AudioSource gun;
+            gun.PlayOneShot(shot);
+            Run(0.3f);
+        }  // the source and the clip go; the voice still holds the clip's buffer
+        Audio::TakeCaptured();
+        std::shared_ptr<AudioClip> next = Noise(0.5f, 0.25f + (cutOff ? 0.01f : 0.0f));
+        ASSERT_NE(next->Buffer(), 0u) << (cutOff ? "after a clip cut off" : "after a clip played out");
+        EXPECT_GT(test::MixDb(HearFrom({0, 0, 2}, next, 0.4f)), -40.0);
+    }
+}
+
 TEST_F(CapturedMix, SoloMeasuresOneClassOfTheMix) {
     Audio::Shutdown();
     settings::Set("sound.solo", "shot");

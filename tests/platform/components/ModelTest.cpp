@@ -10,6 +10,7 @@
 #include "platform/components/Model.h"
 #include "platform/components/ModelLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/components/RenderSystem.h"
 #include "platform/components/SkinnedMeshRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/Resources.h"
@@ -155,19 +156,50 @@ TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
 
 namespace {
 
-// The renderer holds a model's pictures as textures: the decoded copies go, their sizes stay.
-TEST_F(ModelScene, AModelsPicturesLeaveMemoryOnceTheyAreTextures) {
+// The renderer holds a model's pictures as textures and its meshes: the model's own copies go,
+// their sizes stay.
+TEST_F(ModelScene, AModelsPicturesAndMeshesLeaveMemoryOnceTheRendererHoldsThem) {
     const RenderModel* model = ModelLibrary::Get("models/demo/crate.glb");
     ASSERT_TRUE(model);
     ASSERT_FALSE(model->asset->images.empty());
-    for (const Image& image : model->asset->images) {
-        EXPECT_GT(image.width, 0);
-        EXPECT_TRUE(image.rgba.empty());
+    std::size_t pictureBytes = 0;
+    for (const ModelPicture& picture : model->asset->images) {
+        EXPECT_GT(picture.width, 0);
+        EXPECT_TRUE(picture.encoded.empty());
+        pictureBytes += static_cast<std::size_t>(picture.width) * picture.height * 4;
     }
+    Renderer& renderer = RenderSystem::Instance().renderer();
+    renderer.BeginFrame();
+    EXPECT_GE(renderer.Stats().textureBytes, pictureBytes)
+        << "headless, the textures are counted by their sizes though never decoded";
     bool textured = false;
     for (const Material& material : model->materials) textured = textured || bool(material.texture);
     EXPECT_TRUE(textured) << "the textures were made before the pictures went";
+    for (std::size_t m = 0; m < model->meshes.size(); ++m)
+        for (std::size_t p = 0; p < model->meshes[m].size(); ++p) {
+            EXPECT_TRUE(model->asset->meshes[m][p].mesh.vertices.empty());
+            const MeshData* held = RenderSystem::Instance().renderer().Meshes().Find(model->meshes[m][p]);
+            ASSERT_TRUE(held);
+            EXPECT_FALSE(held->vertices.empty()) << "the renderer's copy stays";
+        }
     EXPECT_EQ(ModelLibrary::Get("models/demo/crate.glb"), model) << "and the model is not read again";
+}
+
+// The player's arms and kit are the same picture in every weapon model: one texture serves them
+// all, while each weapon's own surfaces keep theirs.
+TEST_F(ModelScene, ModelsCarryingTheSamePictureShareOneTexture) {
+    const RenderModel* first = ModelLibrary::Get("3_Player_Prefab/models/10000.glb");
+    const RenderModel* second = ModelLibrary::Get("3_Player_Prefab/models/10001.glb");
+    ASSERT_TRUE(first && second);
+    auto texture = [](const RenderModel& model, const char* material) {
+        for (std::size_t m = 0; m < model.asset->materials.size(); ++m)
+            if (model.asset->materials[m].name == material) return model.materials[m].texture.id;
+        ADD_FAILURE() << "no material " << material << " in " << model.asset->name;
+        return 0u;
+    };
+    for (const char* kit : {"sleeve", "glove", "blade", "grenade", "brass"})
+        EXPECT_EQ(texture(*first, kit), texture(*second, kit)) << kit;
+    EXPECT_NE(texture(*first, "steel"), texture(*second, "steel")) << "each weapon's own metal is its own";
 }
 
 }  // namespace

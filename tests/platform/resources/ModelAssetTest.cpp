@@ -83,6 +83,29 @@ TEST(ModelAsset, TheCratesSignFacesForward) {
     EXPECT_TRUE(glows);
 }
 
+// Reading a model gives its pictures' sizes from their headers; the pixels come only when a
+// texture is made, and bytes that turn out damaged then give nothing instead of a crash.
+TEST(ModelAsset, PicturesAreMeasuredOnReadingAndDecodedOnDemand) {
+    std::string error;
+    auto model = ParseGlb(Bytes("models/demo/crate.glb"), "crate", error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->images.size(), 1u);
+    const ModelPicture& picture = model->images[0];
+    ASSERT_FALSE(picture.encoded.empty());
+    std::optional<Image> pixels = picture.Decode();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, picture.width);
+    EXPECT_EQ(pixels->height, picture.height);
+    EXPECT_EQ(pixels->rgba.size(), static_cast<std::size_t>(picture.width) * picture.height * 4);
+
+    ModelPicture damaged = picture;
+    damaged.encoded.resize(damaged.encoded.size() / 2);  // the header stands, the pixel data is cut
+    EXPECT_FALSE(damaged.Decode());
+    ModelPicture resized = picture;
+    resized.width *= 2;  // a header that lied about the size
+    EXPECT_FALSE(resized.Decode());
+}
+
 TEST(ModelAsset, HostileOrDamagedModelsAreRefusedWithTheirName) {
     struct Case {
         const char* what;

@@ -89,12 +89,25 @@ SURFACES = {
 }
 
 
+# The player's own kit (arms, knife, grenade, rounds) is the same in every weapon's hands: its
+# pictures come from one seed, the props', so every model holds the same bytes for them and the
+# game keeps one texture of each.
+KIT = ("sleeve", "glove", "brass", "shell", "blade", "grenade")
+KIT_SEED = 7
+
+
 def materials(seed):
-    """A material per surface, its picture drawn from `seed`; every picture the same size."""
+    """A material per surface, its picture drawn from `seed` (the kit's from KIT_SEED); every
+    picture the same size."""
     rng = np.random.default_rng(seed)
+    kit_rng = np.random.default_rng(KIT_SEED)
     made = {}
     for name, (colour, kind, glow) in SURFACES.items():
+        # Both drawn every time, so each series of pictures stays what it was.
         rgb = _picture(colour, rng, kind)
+        kit_rgb = _picture(colour, kit_rng, kind)
+        if name in KIT:
+            rgb = kit_rgb
         img = bpy.data.images.new(f"{name}", SIZE, SIZE, alpha=False)
         rgba = np.concatenate([rgb, np.ones((SIZE, SIZE, 1))], axis=2)[::-1]  # rows bottom up
         img.pixels.foreach_set(rgba.astype(np.float32).ravel())
