@@ -57,8 +57,8 @@ TEST_F(DesktopOptions, FullScreenChosenInTheOptionsOpensFullScreenNextTime) {
         "to-fullscreen.txt", Clicks({{"0_MainMenu_Prefab/MAINMENU_UI_Panel", "Option_Button"},
                                      {"0_MainMenu_Prefab/OPTION_UI_Panel", "Display_Tab_Button"},
                                      {"0_MainMenu_Prefab/DESKTOP_OPTIONS_UI_Panel", "Window_Mode_Next_Button"}},
-                                    1600, 900, 120, 780));
-    e2e::RunResult first = profile.Run({"--width", "1600", "--height", "900", "--input", script, "--frames", "840"});
+                                    1600, 900, 120, 420));
+    e2e::RunResult first = profile.Run({"--width", "1600", "--height", "900", "--input", script, "--frames", "480"});
     if (first.Says("cannot open a window")) GTEST_SKIP() << "no window here";
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(first.Says("window 1600x900, ")) << first.output;
