@@ -1,9 +1,11 @@
 // The weapon in hand as the player sees it: the model the template shows, the muzzle and the
 // launcher's rocket riding the model's nodes, spent cases thrown from the port, the knife and
-// grenade seen only while used, and the sights on the view's centre line when aiming.
+// grenade seen only while used, the sights on the view's centre line when aiming, and the off
+// hand holding the handguard from below so the arm never covers the barrel.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/animation/Animation.h"
 #include "platform/components/CameraComponent.h"
@@ -81,6 +83,19 @@ TEST_F(WeaponViewModelTest, KnifeIsSeenOnlyDuringTheSlash) {
     EXPECT_LT(knife->lossyScale().x, 0.01f) << "put away again";
 }
 
+TEST_F(WeaponViewModelTest, KnifesBladeSpansTheViewsCentreAsItCuts) {
+    ASSERT_NE(Start_Player(10006), nullptr);
+    vq::Transform* knife = Node("Viewmodel/View/Hand_L/Knife");
+    ASSERT_NE(knife, nullptr);
+    Weapon().Knife_Start();
+    Frames(8);  // 0.13 s: the blade sweeps down across the middle
+    const vq::Vec3 hilt = Seen(knife->position());
+    const vq::Vec3 tip = Seen(knife->TransformPoint({0, 0, 0.2f}));
+    ASSERT_TRUE(In_View(hilt) && In_View(tip));
+    EXPECT_GT(hilt.x / hilt.z, 0.0f) << "the fist to the right of the crosshair";
+    EXPECT_LT(tip.x / tip.z, 0.0f) << "the point to its left";
+}
+
 TEST_F(WeaponViewModelTest, GrenadeLeavesTheHandWhenItIsThrown) {
     ASSERT_NE(Start_Player(10002), nullptr);
     vq::Transform* grenade = Node("Viewmodel/View/Hand_L/Grenade");
@@ -111,6 +126,36 @@ TEST_P(WeaponAimTest, AimedSightsSitOnTheViewsCentreLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Snipers, WeaponAimTest, testing::Values(10010, 10013, 10016));
+
+class WeaponOffHandTest : public WeaponViewModelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WeaponOffHandTest, OffHandHoldsTheHandguardFromBelowAndLeavesTheBarrelInSight) {
+    ASSERT_NE(Start_Player(GetParam()), nullptr);
+    vq::Transform* gun = Node("Viewmodel/View/Gun");
+    vq::Transform* muzzle = Node("Viewmodel/View/Gun/Muzzle");
+    vq::Transform* wrist = Node("Viewmodel/View/Hand_L");
+    vq::Transform* elbow = Node("Viewmodel/View/Arm_L");
+    ASSERT_TRUE(gun && muzzle && wrist && elbow);
+    for (const char* clip : {"Idle", "Fire"}) {
+        Weapon().Animation_Play(clip, 1);
+        Frames(2);
+        const vq::Vec3 on_gun = gun->InverseTransformPoint(wrist->position());
+        const vq::Vec3 bore = gun->InverseTransformPoint(muzzle->position());
+        EXPECT_LT(on_gun.y, bore.y - 0.02f) << clip << ": the wrist hangs below the barrel";
+        EXPECT_LT(on_gun.x, -0.01f) << clip << ": and left of it";
+        const vq::Vec3 hand = Seen(wrist->position());
+        const vq::Vec3 arm = Seen(elbow->position());
+        if (std::string(clip) == "Idle") {
+            EXPECT_LT(hand.y / hand.z, -0.18f) << "the hand well below the crosshair";
+        }
+        EXPECT_LT(arm.x / arm.z, hand.x / hand.z) << clip << ": the forearm comes in from the left";
+        EXPECT_LT(arm.y / arm.z, hand.y / hand.z) << clip << ": and from below";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongGuns, WeaponOffHandTest,
+                         testing::Values(10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10011, 10012,
+                                         10013, 10014, 10016));
 
 TEST_F(WeaponViewModelTest, LoadedRocketRidesTheLaunchersRocketNode) {
     ASSERT_NE(Start_Player(10015), nullptr);

@@ -7,8 +7,8 @@ from mathutils import Matrix
 
 from shapes import box, cylinder, sphere
 
-FOREARM = 0.27
-UPPER_ARM = 0.3
+FOREARM = 0.29
+UPPER_ARM = 0.32
 GRIP_HOLE = (-0.018, 0.0, 0.078)  # the middle of the closed fist, for the right hand
 
 
@@ -37,16 +37,24 @@ def hand(side):
 
 
 def forearm(side):
-    pieces = [cylinder(0.03, FOREARM, "sleeve", at=(0, 0, -FOREARM / 2 - 0.01), sides=14, radius2=0.04),
-              cylinder(0.034, 0.03, "sleeve", at=(0, 0, -0.02), sides=14),
-              box((0.01, 0.03, 0.06), "sleeve", at=(0.04, 0.0, -0.12), bevel=0.003),
-              cylinder(0.046, 0.05, "sleeve", at=(0, 0, -FOREARM + 0.01), sides=14)]
+    """A sleeve with shape: the glove's gauntlet over the wrist, a turned-back cuff, slanted folds
+    gathered toward the elbow, a seam and a strap."""
+    pieces = [cylinder(0.031, FOREARM, "sleeve", at=(0, 0, -FOREARM / 2 - 0.01), sides=14, radius2=0.042),
+              cylinder(0.032, 0.045, "glove", at=(0, 0, -0.008), sides=14, radius2=0.035),
+              cylinder(0.037, 0.028, "sleeve", at=(0, 0, -0.045), sides=14, radius2=0.039),
+              box((0.008, 0.012, FOREARM * 0.7), "sleeve", at=(0.036, 0.0, -FOREARM * 0.55), bevel=0.003),
+              box((0.05, 0.016, 0.03), "glove", at=(0.0, 0.03, -0.035), bevel=0.004),
+              cylinder(0.047, 0.05, "sleeve", at=(0, 0, -FOREARM + 0.01), sides=14)]
+    for z, tilt, r in ((-0.1, (12, 6, 0), 0.0375), (-0.15, (-10, -8, 0), 0.04), (-0.2, (8, -12, 0), 0.0425)):
+        pieces.append(cylinder(r, 0.014, "sleeve", at=(0, 0, z), rot=tilt, sides=14))
     return _mirror(pieces, side)
 
 
 def upper_arm(side):
     pieces = [cylinder(0.048, UPPER_ARM, "sleeve", at=(0, 0, -UPPER_ARM / 2), sides=14, radius2=0.056),
               sphere(0.05, "sleeve", at=(0, 0, 0.0))]
+    for z, tilt in ((-0.05, (14, 0, 0)), (-0.11, (-10, 8, 0))):
+        pieces.append(cylinder(0.052, 0.016, "sleeve", at=(0, 0, z), rot=tilt, sides=14))
     return _mirror(pieces, side)
 
 

@@ -15,7 +15,7 @@ class Build:
         self.sight = 0.06          # height of the line through the sights above the origin
         self.eye = 0.22            # how far the sights sit in front of the eye when aiming
         self.off_hand = (0, -0.01, 0.2)  # where the off hand holds (the handguard, the pump)
-        self.off_roll = -70        # how the off hand turns to hold there
+        self.off_up = 40           # how steeply the off hand's fingers rise round the handguard (degrees from +x)
         self.mag_seat = (0, -0.03, 0.06)
         self.action_travel = (0, 0, -0.06)
         self.port = (0.025, 0.04, 0.05)  # where shells go in or casings come out
@@ -114,7 +114,6 @@ def pistol(heavy=False):
     b.sight = 0.03 + h + 0.008
     b.eye = 0.3
     b.off_hand = (-0.012, -0.045, -0.002)
-    b.off_roll = -20
     b.port = (0.02, 0.055, 0.04)
     _muzzle_at(b, front + 0.012, 0.03 + h * 0.45)
     return b
@@ -261,7 +260,7 @@ def long_gun(r):
         b.add("Action", cylinder(0.006, 0.05, "steel", at=(rw / 2 + 0.02, bore + 0.01, z0 + 0.04), rot=(0, 90, 0), sides=10),
               sphere(0.01, "steel", at=(rw / 2 + 0.045, bore + 0.01, z0 + 0.04)))
         b.action_travel = (0, 0, -0.07)
-    b.off_hand = (0, bore - hr - 0.01, hz0 + min(0.05, (hz1 - hz0) * 0.3))
+    b.off_hand = (0, bore - hr * 0.6, hz0 + min(0.05, (hz1 - hz0) * 0.3))
     return b
 
 
@@ -321,7 +320,7 @@ def rpg():
     _grip(b, "polymer", rake=8, height=0.09, z=0.2)
     b.sight, b.eye = bore + 0.07, 0.3
     b.off_hand = (0, -0.02, 0.2)
-    b.off_roll = -10
+    b.off_up = -10  # the front grip stands upright: fingers round it to the right
     b.mag_seat = (0, bore, 0.55)
     _muzzle_at(b, 0.53, bore)
     return b

@@ -10,8 +10,10 @@ from mathutils import Matrix, Vector
 import arms
 from shapes import euler
 
-SHOULDER = {1: Vector((0.22, -0.38, 0.0)), -1: Vector((-0.3, -0.4, 0.02))}
-ELBOW_POLE = {1: Vector((0.7, -1.0, -0.3)), -1: Vector((-1.0, -0.6, -0.2))}
+# The left shoulder sits low and near enough that the off hand reaches the handguard with the
+# elbow bent down and out: the forearm comes in from the lower left, below the barrel.
+SHOULDER = {1: Vector((0.22, -0.38, 0.0)), -1: Vector((-0.24, -0.42, 0.08))}
+ELBOW_POLE = {1: Vector((0.7, -1.0, -0.3)), -1: Vector((-0.8, -1.0, -0.2))}
 HIDDEN = Matrix.Translation((0, -1.5, 0)) @ Matrix.Scale(0.001, 4)
 
 
@@ -60,8 +62,10 @@ class Rig:
         self.b = build
         self.cls = cls
         self.reload = reload_type
-        hips = {"pistol": (0.085, -0.1, 0.35), "rpg": (0.13, -0.16, 0.2), "launcher": (0.12, -0.14, 0.3)}
-        self.hip = (hips.get(cls, (0.115, -0.135, 0.3)), (0, -1.0, 0))
+        # Scoped rifles sit lower and further out, so the scope does not fill the upper right.
+        hips = {"pistol": (0.085, -0.1, 0.35), "rpg": (0.13, -0.16, 0.2), "launcher": (0.12, -0.15, 0.3),
+                "sniper": (0.11, -0.18, 0.37), "shotgun": (0.115, -0.15, 0.3)}
+        self.hip = (hips.get(cls, (0.115, -0.145, 0.3)), (0, -1.0, 0))
         self.ads = ((0.0, -build.sight, build.eye), (0, 0, 0))
         kicks = {"pistol": (0.025, 7), "rifle": (0.018, 2.5), "smg": (0.012, 1.8), "shotgun": (0.045, 9),
                  "sniper": (0.05, 8), "launcher": (0.04, 6), "rpg": (0.06, 5)}
@@ -236,17 +240,27 @@ def shell_reload(rig, part):
     return clip
 
 
+def _aim(fingers, knuckles):
+    """The game's Euler degrees of a hand whose fingers point along `fingers` and whose knuckle
+    line (thumb side) runs along `knuckles`."""
+    e = _look(Vector(fingers), Vector(knuckles)).to_euler("ZXY")
+    return tuple(math.degrees(a) for a in e)
+
+
 def knife_attack(rig, t, length):
+    """The off hand draws the knife up to the right, slashes it down across the middle of the
+    view (at 0.2 s) with the blade's flat to the eye, and follows through to the lower left."""
     p = Pose(rig)
     f = t / length
     down = track([(0, (0,)), (0.15, (1,)), (0.7, (1,)), (1.0, (0,))], f)[0]
     (x, y, z), (rx, ry, rz) = rig.hip
     p.gun = ((x + 0.05 * down, y - 0.12 * down, z - 0.06 * down), (rx + 30 * down, ry - 10 * down, rz - 15 * down))
     p.hand = track([(0, (0,)), (0.08, (1,)), (0.85, (1,)), (1.0, (0,))], f)[0]
-    p.free = (track([(0.0, (-0.3, -0.45, 0.05)), (0.2, (0.15, 0.06, 0.27)), (0.3, (0.07, 0.0, 0.34)),
-                     (0.38, (-0.03, -0.05, 0.36)), (0.52, (-0.22, -0.2, 0.28)), (0.85, (-0.3, -0.5, 0.05))], f),
-              track([(0.0, (60, 0, 0)), (0.2, (35, 10, -40)), (0.3, (55, 5, 0)), (0.38, (70, 0, 30)),
-                     (0.52, (80, -10, 70)), (0.85, (80, -10, 70))], f))
+    p.free = (track([(0.0, (-0.3, -0.5, 0.1)), (0.12, (0.17, -0.1, 0.44)), (0.22, (0.09, -0.1, 0.48)),
+                     (0.34, (-0.01, -0.17, 0.5)), (0.5, (-0.16, -0.3, 0.42)), (0.85, (-0.3, -0.5, 0.1))], f),
+              track([(0.0, _aim((0, 0.3, 1), (0.2, 1, 0))), (0.12, _aim((0.45, 0.2, 1), (-0.25, 1, 0.1))),
+                     (0.22, _aim((0.5, 0.5, 1), (-0.7, 1, 0.2))), (0.34, _aim((0.6, 0.6, 1), (-1, 0.6, 0.3))),
+                     (0.5, _aim((0.5, 0.7, 1), (-1, 0.2, 0.3))), (0.85, _aim((0.3, 0.3, 1), (-1, 0, 0)))], f))
     p.holds = "Knife" if 0.06 < f < 0.9 else None
     return p
 
@@ -328,9 +342,11 @@ class Frames:
         if rig.cls == "pistol":
             self.left = _grip_frame(-1, (ox - 0.012, oy - 0.015, oz + 0.004), Vector((0.5, 0.0, 1)), grip_axis)
         else:
-            roll = math.radians(b.off_roll)
-            fingers = Vector((math.cos(roll) * -1, -math.sin(roll), 0)) * -1
-            self.left = _grip_frame(-1, (ox, oy, oz), fingers + Vector((0, 0, 0.35)), Vector((0, 0, 1)))
+            # Palm under the handguard, fingers up its right side, thumb along the left: the wrist
+            # hangs below and left of the barrel.
+            up = math.radians(b.off_up)
+            fingers = Vector((math.cos(up), math.sin(up), 0.35))
+            self.left = _grip_frame(-1, (ox, oy, oz), fingers, Vector((0, 0, 1)))
         self.in_fist = {
             "Knife": _look(Vector((0, 1, 0)), Vector((0, 0, -1))),
             "Grenade": Matrix.Translation(Vector(arms.grip_hole(-1)) + Vector((0.01, 0, 0.005))),
