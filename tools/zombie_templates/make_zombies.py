@@ -201,7 +201,9 @@ def zombie(n, k):
         "name": f"Zombie_Kind_{n}", "tag": "Zombie", "layer": "Zombie", "scale": [s, s, s],
         "components": [
             # First: the model's bones must stand before the parts hang themselves on them.
-            {"type": "Model", "model": MODEL.format(n), "shadow": round(0.3 + k["width"] * 0.5, 2)},
+            # The blob shadow follows the hips, so it stays under the body once the ragdoll throws it.
+            {"type": "Model", "model": MODEL.format(n), "shadow": round(0.3 + k["width"] * 0.5, 2),
+             "shadowNode": bone_path(glb_nodes(n), "Hips")},
             # Out of every camera's sight the bones are posed only now and then: the sphere holds
             # the body with its arms out.
             {"type": "Animator", "controller": controller(n, k), "cullingSphere": {"center": [0, 0.9, 0], "radius": 1.3}},

@@ -33,6 +33,12 @@ void Model::Load(const Json& f, const LoadContext& context) {
     } else {
         for (int root : asset.roots) BuildNode(*model, root, transform(), false);
     }
+    if (f.Has("shadowNode")) {
+        std::string name = f.Get("shadowNode", "");
+        Transform* node = transform().Find(name);
+        if (!node) log::Error("Model on " + gameObject().name() + ": no node \"" + name + "\" for the shadow to follow");
+        else shadowNode_ = &node->gameObject();
+    }
     // Skins find their joints once the whole tree stands.
     for (std::size_t n = 0; n < asset.nodes.size(); ++n) {
         const ModelNode& node = asset.nodes[n];
@@ -77,6 +83,16 @@ void Model::BuildNode(const RenderModel& model, int index, Transform& parent, bo
         }
     }
     for (int child : node.children) BuildNode(model, child, object->transform(), false);
+}
+
+Vec3 Model::shadowPoint() const {
+    Vec3 at = transform().position();
+    if (GameObject* node = shadowNode_.Get()) {
+        const Vec3 followed = node->transform().position();
+        at.x = followed.x;
+        at.z = followed.z;
+    }
+    return at;
 }
 
 void Model::OnEnable() {

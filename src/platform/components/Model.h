@@ -5,13 +5,18 @@
 // node paths ("models/demo/humanoid.glb#Walk"). "node" shows one node of the model (and what
 // hangs below it) here instead of the whole; "static" merges its meshes into the map's batches;
 // "lightmap" lights them by a baked picture through their second uv set; "shadow" lays a blob
-// shadow of that radius under the object. Collision stays with the object's own colliders.
+// shadow of that radius under the object, or under the node "shadowNode" names (a body's hips,
+// so the shadow stays under a ragdoll thrown from where it stood), at the object's height.
+// Collision stays with the object's own colliders.
 //   {"type": "Model", "model": "models/demo/room.glb", "static": true,
 //    "lightmap": "models/demo/room_lightmap.png"}
 //   {"type": "Model", "model": "models/demo/crate.glb", "node": "Crate", "shadow": 0.7}
+//   {"type": "Model", "model": "models/demo/humanoid.glb", "shadow": 0.4, "shadowNode": "Humanoid/Bone"}
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace vq {
 
@@ -25,6 +30,8 @@ public:
 
     const std::string& path() const { return path_; }
     float shadowRadius() const { return shadow_; }
+    /// Where the blob shadow lies: under the followed node, at the object's height.
+    Vec3 shadowPoint() const;
 
 private:
     void BuildNode(const RenderModel& model, int node, Transform& parent, bool placeHere);
@@ -32,6 +39,7 @@ private:
     std::string path_;
     bool static_ = false;
     float shadow_ = 0;
+    Ref<GameObject> shadowNode_;
     std::string lightmap_;
 };
 

@@ -101,7 +101,7 @@ void RenderSystem::Render() {
     for (SkinnedMeshRenderer* s : skinned) s->Submit(r);
     if (!r.ShadowMapOn())
         for (Model* m : shadowCasters)
-            r.SubmitBlobShadow(m->transform().position(), m->shadowRadius(), 0.55f, m->gameObject().layer());
+            r.SubmitBlobShadow(m->shadowPoint(), m->shadowRadius(), 0.55f, m->gameObject().layer());
     for (LineRenderer* l : lines) r.SubmitLine(l->from, l->to, l->width, l->color, l->gameObject().layer());
     for (ParticleEmitter* e : emitters)
         if (e->IsAlive()) r.SubmitParticles(e->system_, e->gameObject().layer(), e->SpaceToWorld());

@@ -152,6 +152,36 @@ TEST_F(ModelScene, ANamedNodeIsDrawnAtTheObjectAndStaticsTakeTheirLightmap) {
     EXPECT_FALSE(broken->GetComponent<MeshRenderer>());
 }
 
+// A ragdoll throws the body off the spot where it stood: the blob shadow goes with the followed
+// node across the ground and stays on the ground, at the object's height.
+TEST_F(ModelScene, TheBlobShadowLiesUnderTheFollowedNodeOnTheGround) {
+    GameObject* body = Place(R"({"name": "Body", "position": [2, 0.5, 3], "components": [
+      {"type": "Model", "model": "models/demo/humanoid.glb", "shadow": 0.4, "shadowNode": "Humanoid/Bone"}]})");
+    ASSERT_TRUE(body);
+    auto* model = body->GetComponent<Model>();
+    Transform* hips = body->transform().Find("Humanoid/Bone");
+    ASSERT_TRUE(model && hips);
+    hips->SetPosition({3.5f, 1.4f, 2.0f});
+    const Vec3 under = model->shadowPoint();
+    EXPECT_NEAR(under.x, 3.5f, 1e-4f);
+    EXPECT_NEAR(under.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(under.z, 2.0f, 1e-4f);
+
+    std::vector<std::string> errors;
+    log::SetTestSink([](std::string_view line, void* sink) {
+        if (line.starts_with("[error]")) static_cast<std::vector<std::string>*>(sink)->emplace_back(line);
+    }, &errors);
+    GameObject* lost = Place(R"({"name": "Lost", "position": [-1, 0, 4], "components": [
+      {"type": "Model", "model": "models/demo/humanoid.glb", "shadow": 0.4, "shadowNode": "Humanoid/Tail"}]})");
+    log::SetTestSink(nullptr, nullptr);
+    ASSERT_TRUE(lost);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Humanoid/Tail"), std::string::npos);
+    const Vec3 own = lost->GetComponent<Model>()->shadowPoint();
+    EXPECT_NEAR(own.x, -1.0f, 1e-4f) << "without its node the shadow stays under the object";
+    EXPECT_NEAR(own.z, 4.0f, 1e-4f);
+}
+
 }  // namespace
 
 namespace {

@@ -154,6 +154,26 @@ w("3_Player_Prefab/Grenade_Explosion", {"name": "Grenade_Explosion", "components
             {"type": "Light", "kind": "point", "color": [1, 0.6, 0.25, 1], "intensity": 3, "range": 10},
             {"type": "Auto_Destroy_Script", "Auto_Destroy_Time": 0.3}]}]})
 
+# ---- The spit a ranged zombie throws, and its burst ----
+# The blob's glow is soft sprites that fly with it, as long as the blob can live (5 s): a wide
+# halo, and a bright one on the blob that rounds its edge.
+def glow(name, size, color):
+    return {"name": name, "components": [ps(
+        count=1, lifetime=5, speed=0, spread=0, startSize=size, endSize=size, startColor=color, endColor=color,
+        gravity=0, blend="additive", playOnAwake=True, space="local")]}
+
+w("3_Player_Prefab/Enemy_Bullet_OJ", {"name": "Enemy_Bullet_OJ", "layer": "Enemy_Bullet", "scale": [0.26, 0.26, 0.26],
+    "components": [
+        {"type": "SphereCollider", "radius": 0.5, "navigation": False},
+        {"type": "Rigidbody", "mass": 0.6, "useGravity": False, "continuous": True, "drag": 0, "angularDrag": 0.05},
+        {"type": "MeshRenderer", "mesh": "sphere", "color": [0.62, 1.0, 0.22, 1], "unlit": True},
+        {"type": "ENEMY_BULLET_Script"}],
+    "children": [
+        glow("Glow", 0.75, [0.45, 0.9, 0.15, 0.4]),
+        glow("Core_Glow", 0.34, [0.8, 1.0, 0.4, 0.5]),
+        {"name": "Drip", "position": [0, -0.35, -0.45], "scale": [0.55, 0.55, 0.9], "components": [
+            {"type": "MeshRenderer", "mesh": "sphere", "color": [0.35, 0.7, 0.1, 1], "unlit": True}]}]})
+
 w("3_Player_Prefab/Enemy_Bullet_Explosion", {"name": "Enemy_Bullet_Explosion", "components": [
     ps(count=24, lifetime=0.7, speed=3.5, spread=80, startSize=0.12, endSize=0.06, startColor=[0.6, 1, 0.2, 1],
        endColor=[0.3, 0.55, 0.05, 0], gravity=7, spin=200, blend="alpha", playOnAwake=True,

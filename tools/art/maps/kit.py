@@ -34,6 +34,7 @@ TEXTURED = {
     "bark": ("bark", {}, 1.5, 256),
     "roof_gravel": ("gravel_roof", {}, 4.0, 512),
     "white_metal": ("painted_metal", {"colour": (0.82, 0.85, 0.86), "wear": 0.05}, 2.0, 128),
+    "cast_iron": ("painted_metal", {"colour": (0.2, 0.21, 0.2), "wear": 0.6}, 1.0, 128),
 }
 # name: (base colour in sRGB, glow colour in sRGB or None, glow picture painter or None); the glow
 # pictures of FITTED materials span each face once, others repeat every GLOW_TILE metres.
@@ -61,7 +62,7 @@ PLAIN = {
     "cardboard": ((0.5, 0.38, 0.24), None, None),
     "skyline": ((0.05, 0.04, 0.07), None, None),
     "skyline_window": ((0.05, 0.04, 0.07), (0.7, 0.6, 0.6), "windows"),
-    "lantern_glass": ((0.55, 0.9, 0.5), (0.5, 0.85, 0.4), None),
+    "lantern_glass": ((0.5, 0.7, 0.45), (0.32, 0.55, 0.26), None),
 }
 FITTED = {"window_lit"}
 GLOW_TILE = {"skyline_window": 8.0}
@@ -417,11 +418,20 @@ def crypt(p, size, rng, name):
 
 
 def lantern(p, size, rng, name):
+    """A cast-iron post on a stone footing, its lamp a glass box in an iron frame under a hipped cap."""
     sx, sy, sz = size
     bottom = -sy / 2
-    p.box((0, bottom + 0.6, 0), (0.12, 1.2, 0.12), "black")
-    p.box((0, bottom + 1.32, 0), (0.26, 0.3, 0.26), "lantern_glass")
-    p.box((0, bottom + 1.5, 0), (0.34, 0.06, 0.34), "black", top_scale=0.4)
+    p.box((0, bottom + 0.1, 0), (0.3, 0.2, 0.3), "stone_wall", bevel=0.03)
+    p.cylinder((0, bottom + 0.65, 0), 0.05, 0.9, "cast_iron", segments=10, top_radius=0.035)
+    p.box((0, bottom + 1.14, 0), (0.26, 0.04, 0.26), "cast_iron", bevel=0.01)
+    p.box((0, bottom + 1.3, 0), (0.19, 0.28, 0.19), "lantern_glass")
+    for dx in (-0.105, 0.105):  # the frame's corner bars and the bars across each pane
+        for dz in (-0.105, 0.105):
+            p.box((dx, bottom + 1.3, dz), (0.025, 0.3, 0.025), "cast_iron")
+        p.box((dx, bottom + 1.3, 0), (0.012, 0.28, 0.012), "cast_iron")
+        p.box((0, bottom + 1.3, dx), (0.012, 0.28, 0.012), "cast_iron")
+    p.box((0, bottom + 1.49, 0), (0.32, 0.1, 0.32), "cast_iron", top_scale=0.25)
+    p.cylinder((0, bottom + 1.57, 0), 0.02, 0.07, "cast_iron", segments=6, top_radius=0.005)
 
 
 # --- laboratory -----------------------------------------------------------------------------------

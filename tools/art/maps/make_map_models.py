@@ -36,7 +36,7 @@ SAMPLES = 48
 BAKE = {
     1: {"lamp_watts": 1100, "sky": 1.4, "sun": 0.8},
     2: {"lamp_watts": 900, "sky": 1.0, "sun": 1.2},
-    3: {"lamp_watts": 300, "sky": 1.2, "sun": 0.9},
+    3: {"lamp_watts": 300, "sky": 0.47, "sun": 0.9},
     4: {"lamp_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
     5: {"lamp_watts": 300, "sky": 1.2, "sun": 1.4},
 }
