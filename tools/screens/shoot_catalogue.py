@@ -26,7 +26,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shoot_screens import HEIGHT, SCREENS, profile_for  # noqa: E402
+from shoot_screens import SCREENS, profile_for, xvfb  # noqa: E402
 
 WEAPONS = range(10000, 10017)
 ZOMBIE_KINDS = range(1, 11)
@@ -128,7 +128,7 @@ def shoot(program, out, name):
         # Mesa draws on two threads per run: the runs themselves go side by side.
         env["LP_NUM_THREADS"] = "2"
         began = time.monotonic()
-        run = subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 1280x{HEIGHT}x24", *command], env=env,
+        run = subprocess.run([*xvfb(list(CATALOGUE).index(name)), *command], env=env,
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if run.returncode != 0:
             return f"{name}: failed ({run.returncode})\n{run.stdout[-2000:]}"

@@ -67,7 +67,13 @@ def profile_for(program, language, folder):
     return env
 
 
-def shoot(program, out, language, screen):
+def xvfb(index):
+    """A display server of its own for the index-th shot: runs started side by side by `xvfb-run -a`
+    could land on one display, where the window that loses the focus pauses and shoots black."""
+    return ["xvfb-run", "-a", "-n", str(400 + 4 * index), "-s", f"-screen 0 1280x{HEIGHT}x24"]
+
+
+def shoot(program, out, language, screen, index=0):
     options, lines, frames, seconds = SCREENS[screen]
     if lines is None:
         lines = turning_to_fight(frames)
@@ -82,7 +88,7 @@ def shoot(program, out, language, screen):
             with open(script, "w") as f:
                 f.write("\n".join(lines) + "\n")
             command += ["--input", script]
-        subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 1280x{HEIGHT}x24", *command], env=env, check=True,
+        subprocess.run([*xvfb(index), *command], env=env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return f"{language}_{screen}.png"
     finally:
@@ -97,7 +103,8 @@ def main():
     screens = [s for s in os.environ.get("SCREENS", ",".join(SCREENS)).split(",") if s]
     os.makedirs(out, exist_ok=True)
     with ThreadPoolExecutor(int(os.environ.get("JOBS", "4"))) as pool:
-        for name in pool.map(lambda job: shoot(program, out, *job), [(l, s) for l in languages for s in screens]):
+        jobs = [(l, s) for l in languages for s in screens]
+        for name in pool.map(lambda job: shoot(program, out, *job[1], job[0]), enumerate(jobs)):
             print("wrote", os.path.join(out, name))
 
 

@@ -90,8 +90,9 @@ void Engine::Frame(float dt) {
 long Engine::Run(const EngineOptions& options) {
     options_ = options;
     quit_ = false;
-    SceneManager::SetWaitForReads(options_.headless);
     const bool fixedStep = options_.headless || options_.fixedStep;
+    // A run by game time also loads by it: its frames then show the same moment however slow the reads.
+    SceneManager::SetWaitForReads(fixedStep);
     FramePacer pacer(fixedStep ? 0 : settings::GetInt("display.frame_cap", 60));
     while (!quit_) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
