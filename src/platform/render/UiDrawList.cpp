@@ -1,7 +1,5 @@
 #include "platform/render/UiDrawList.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace vq {
@@ -14,65 +12,29 @@ void UiDrawList::Clear() {
     batches_.clear();
 }
 
-bool UiDrawList::WholePixel(float v) { return std::abs(v - std::round(v)) < 1.0f / 512; }
-
 /// Whether the shader must cut the element per pixel. A square-cornered upright element with whole
 /// pixel edges covers exactly the pixels the rasteriser fills, so it needs no cutting.
 bool UiDrawList::NeedsShape(const Element& e) {
     if (e.glyph) return false;
-    bool pixelEdges = WholePixel(e.rect.x) && WholePixel(e.rect.y) && WholePixel(e.rect.x + e.rect.width) &&
-                      WholePixel(e.rect.y + e.rect.height);
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1.0f / 512; };
+    bool pixelEdges = whole(e.rect.x) && whole(e.rect.y) && whole(e.rect.x + e.rect.width) && whole(e.rect.y + e.rect.height);
     return e.cornerRadius > 0 || e.radialFill < 1 || e.turn.degrees != 0 || !pixelEdges;
 }
 
 void UiDrawList::AddQuad(Rect q, Rect uv, const Element& e, TextureHandle texture) {
-    if (!NeedsShape(e)) {
-        AddPiece(q, q, uv, e, texture, false);
-        return;
-    }
-    // Upright, without a radial fill, only the rounded corners and the edges between pixels need
-    // cutting: a band of the corners' size along the edges. The middle goes plain, and so do the
-    // sides whose edge lies on whole pixels; pieces share their edges exactly, so no pixel is
-    // drawn twice or missed.
-    const Rect& r = e.rect;
-    float band = e.cornerRadius > 0 ? std::min(e.cornerRadius, std::min(r.width, r.height) * 0.5f) : 1.0f;
-    if (e.turn.degrees != 0 || e.radialFill < 1 || 2 * band >= std::min(r.width, r.height)) {
-        AddPiece(q, q, uv, e, texture, true);
-        return;
-    }
-    auto cuts = [](float from, float size, float low, float high) {
-        std::array<float, 4> at{from, std::clamp(low, from, from + size), std::clamp(high, from, from + size), from + size};
-        return at;
-    };
-    const auto xs = cuts(q.x, q.width, r.x + band, r.x + r.width - band);
-    const auto ys = cuts(q.y, q.height, r.y + band, r.y + r.height - band);
-    // The edges of the element each piece's side lies on: 0 left or bottom, 2 right or top.
-    const bool wholeX[3] = {WholePixel(r.x), true, WholePixel(r.x + r.width)};
-    const bool wholeY[3] = {WholePixel(r.y), true, WholePixel(r.y + r.height)};
-    for (bool shapedPass : {false, true})
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) {
-                Rect piece{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-                if (piece.width <= 0 || piece.height <= 0) continue;
-                bool shaped = (i != 1 && j != 1) || !wholeX[i] || !wholeY[j];  // a corner, or a side between pixels
-                if (shaped == shapedPass) AddPiece(piece, q, uv, e, texture, shaped);
-            }
-}
-
-void UiDrawList::AddPiece(Rect p, Rect q, Rect uv, const Element& e, TextureHandle texture, bool shaped) {
+    bool shaped = NeedsShape(e);
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().shaped != shaped)
         batches_.push_back({texture, shaped, static_cast<std::uint32_t>(vertices_.size()), 0});
     Vec2 half{e.rect.width * 0.5f, e.rect.height * 0.5f};
     Vec2 centre{e.rect.x + half.x, e.rect.y + half.y};
-    // uv.y is the top edge; texture rows grow downwards.
-    auto vertex = [&](float x, float y) {
-        float u = uv.x + uv.width * (x - q.x) / q.width, v = uv.y + uv.height * (1 - (y - q.y) / q.height);
+    auto vertex = [&](float x, float y, float u, float v) {
         return UiVertex{{x, y}, {u, v}, e.color, Vec2{x, y} - centre, half, e.cornerRadius, e.radialFill};
     };
-    UiVertex bl = vertex(p.x, p.y);
-    UiVertex br = vertex(p.x + p.width, p.y);
-    UiVertex tr = vertex(p.x + p.width, p.y + p.height);
-    UiVertex tl = vertex(p.x, p.y + p.height);
+    // uv.y is the top edge; texture rows grow downwards.
+    UiVertex bl = vertex(q.x, q.y, uv.x, uv.y + uv.height);
+    UiVertex br = vertex(q.x + q.width, q.y, uv.x + uv.width, uv.y + uv.height);
+    UiVertex tr = vertex(q.x + q.width, q.y + q.height, uv.x + uv.width, uv.y);
+    UiVertex tl = vertex(q.x, q.y + q.height, uv.x, uv.y);
     if (e.turn.degrees != 0) {
         // Only the corners turn: the shape's own coordinates keep corners and fills in place.
         float c = std::cos(e.turn.degrees * kDeg2Rad), s = std::sin(e.turn.degrees * kDeg2Rad);

@@ -1,7 +1,6 @@
 #pragma once
 // The user interface of one frame as triangles, in pixels with (0, 0) at the bottom left, in the
-// order they were drawn. Rounded corners and radial fill are cut per pixel by the UI shader; an
-// upright element sends only its corners and the edges between pixels there, its middle goes plain.
+// order they were drawn. Rounded corners and radial fill are cut per pixel by the UI shader.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -72,10 +71,7 @@ private:
         bool glyph = false;  // its quad is all there is: nothing to cut
     };
     void AddQuad(Rect quad, Rect uv, const Element& element, TextureHandle texture);
-    /// The part `piece` of `quad`, its uvs the part of `uv` it covers.
-    void AddPiece(Rect piece, Rect quad, Rect uv, const Element& element, TextureHandle texture, bool shaped);
     static bool NeedsShape(const Element& element);
-    static bool WholePixel(float v);
 
     const FontLibrary& fonts_;
     GlyphAtlas& glyphs_;

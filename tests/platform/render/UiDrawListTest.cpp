@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "platform/render/UiDrawList.h"
 
 namespace vq {
@@ -39,15 +37,10 @@ TEST_F(UiDrawListTest, FillAmountsCutTheImage) {
     for (const Case& c : cases) {
         list_.Clear();
         list_.AddImage({100, 50, 200, 40}, sprite_, {Color::White(), 6, c.fill, c.amount});
-        EXPECT_EQ(Bounds(0, list_.Vertices().size()), c.quad);
-        auto at = [&](Vec2 p) {
-            for (const UiVertex& v : list_.Vertices())
-                if (v.position == p) return v;
-            ADD_FAILURE() << "no vertex at " << p.x << ", " << p.y;
-            return UiVertex{};
-        };
-        const UiVertex bottomLeft = at({c.quad.x, c.quad.y});
-        const UiVertex topRight = at({c.quad.x + c.quad.width, c.quad.y + c.quad.height});
+        ASSERT_EQ(list_.Vertices().size(), 6u);
+        EXPECT_EQ(Bounds(0, 6), c.quad);
+        const UiVertex& bottomLeft = list_.Vertices()[0];
+        const UiVertex& topRight = list_.Vertices()[2];
         EXPECT_FLOAT_EQ(bottomLeft.uv.y, c.uvBottom) << "the bottom of the quad samples the sprite's lower rows";
         EXPECT_FLOAT_EQ(topRight.uv.y, c.uvTop);
         EXPECT_FLOAT_EQ(topRight.uv.x, c.uvRight);
@@ -147,8 +140,8 @@ TEST_F(UiDrawListTest, TextTooBigForItsBoxIsDrawnSmallerUntilItFits) {
 }
 
 TEST_F(UiDrawListTest, BatchesFollowTextureAndShapeChangesInDrawOrder) {
-    list_.AddRect({0, 0, 4, 4}, Color::Black(), 3);  // round all along: one shaped piece each
-    list_.AddRect({0, 0, 4, 4}, Color::White(), 2);
+    list_.AddRect({0, 0, 10, 10}, Color::Black(), 3);
+    list_.AddRect({0, 0, 10, 10}, Color::White(), 2);
     list_.AddRect({0, 0, 10, 10}, Color::White());
     list_.AddImage({0, 0, 10, 10}, sprite_);
     list_.AddText("A", {0, 0, 50, 50}, TextStyle{});
@@ -183,49 +176,12 @@ TEST_F(UiDrawListTest, ElementsNeedTheShapeOnlyWhenCutPerPixel) {
     for (const Case& c : cases) {
         list_.Clear();
         list_.AddImage(c.rect, sprite_, c.style, c.turn);
-        bool shaped = std::any_of(list_.Batches().begin(), list_.Batches().end(), [](const UiBatch& b) { return b.shaped; });
-        EXPECT_EQ(shaped, c.shaped) << c.name;
+        ASSERT_EQ(list_.Batches().size(), 1u) << c.name;
+        EXPECT_EQ(list_.Batches()[0].shaped, c.shaped) << c.name;
     }
     list_.Clear();
     list_.AddText("Ag", {10.5f, 20.25f, 200, 50}, TextStyle{});
     for (const UiBatch& b : list_.Batches()) EXPECT_FALSE(b.shaped) << "glyphs are never cut";
-}
-
-// An upright element sends to the shaped program only its corners and the sides whose edge lies
-// between pixels; its pieces tile it exactly, each sampling its own part of the picture.
-TEST_F(UiDrawListTest, OnlyCornersAndEdgesBetweenPixelsAreCutPerPixel) {
-    struct Case {
-        const char* name;
-        Rect rect;
-        float radius;
-        float shapedArea;
-    } cases[] = {
-        {"rounded, on whole pixels", {10, 20, 100, 40}, 8, 4 * 64},
-        {"rounded, left and right edges between pixels", {10.5f, 20, 100, 40}, 8, 4 * 64 + 2 * 8 * 24},
-        {"square, every edge between pixels", {10.5f, 20.5f, 100, 40}, 0, 100 * 40 - 98 * 38},
-        {"round all along", {10, 20, 16, 16}, 8, 16 * 16},
-        {"a radius beyond the half height", {10, 20, 100, 16}, 30, 100 * 16},
-    };
-    for (const Case& c : cases) {
-        list_.Clear();
-        list_.AddImage(c.rect, sprite_, {Color::White(), c.radius});
-        float shaped = 0, plain = 0;
-        for (const UiBatch& b : list_.Batches())
-            for (std::uint32_t k = b.first; k < b.first + b.count; k += 6) {
-                Rect piece = Bounds(k, 6);
-                (b.shaped ? shaped : plain) += piece.width * piece.height;
-            }
-        EXPECT_NEAR(shaped, c.shapedArea, 0.01f) << c.name;
-        EXPECT_NEAR(shaped + plain, c.rect.width * c.rect.height, 0.01f) << c.name << ": pieces tile it";
-        EXPECT_LE(list_.Batches().size(), 2u) << c.name;
-        for (const UiVertex& v : list_.Vertices()) {
-            float u = 0.5f + 0.5f * (v.position.x - c.rect.x) / c.rect.width;
-            float w = 0.25f + 0.5f * (1 - (v.position.y - c.rect.y) / c.rect.height);
-            EXPECT_NEAR(v.uv.x, u, 1e-5f) << c.name;
-            EXPECT_NEAR(v.uv.y, w, 1e-5f) << c.name;
-            EXPECT_EQ(v.halfSize, (Vec2{c.rect.width * 0.5f, c.rect.height * 0.5f})) << c.name << ": cut as the whole";
-        }
-    }
 }
 
 TEST(GlyphAtlas, FillsUpThenEmptiesForTheNextFrame) {
