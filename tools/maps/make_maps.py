@@ -28,8 +28,10 @@ def on_ground(name, kind, x, z, size, yaw=0.0, colliders=None, y=0.0):
 
 
 def light(name, pos, color, intensity, rng):
+    """A map lamp: baked into the map's lightmap, so it adds light per pixel only to moving things."""
     return {"name": name, "position": list(pos),
-            "components": [{"type": "Light", "kind": "point", "color": color, "intensity": intensity, "range": rng}]}
+            "components": [{"type": "Light", "kind": "point", "color": color, "intensity": intensity, "range": rng,
+                            "baked": True}]}
 
 
 def arena(theme):

@@ -14,6 +14,7 @@ void LightComponent::Load(const Json& f, const LoadContext& context) {
     color = LoadContext::ReadColor(f["color"], color);
     intensity = f.Get("intensity", intensity);
     range = f.Get("range", range);
+    baked = f.Get("baked", baked);
 }
 
 void LightComponent::OnEnable() { RenderSystem::Instance().Add(RenderSystem::Instance().lights, this); }

@@ -92,7 +92,7 @@ void RenderSystem::Render() {
             env.sun.color = l->color;
             env.sun.intensity = l->intensity;
         } else {
-            r.SubmitLight({l->transform().position(), l->color, l->range, l->intensity});
+            r.SubmitLight({l->transform().position(), l->color, l->range, l->intensity, l->baked});
         }
     }
     r.SetEnvironment(env);

@@ -143,7 +143,17 @@ struct StaticRange {
     Vec3 centre;
     float radius = 0;
     Vec3 low, high;
+    bool inLightmap = true;  // its lightmap coordinates lie on the lightmap: baked lights are there
 };
+
+/// Whether every vertex's lightmap coordinates lie on the lightmap. A face left off it (a bake's
+/// stray island) has no baked light to read, so it keeps the baked lights per pixel.
+bool InLightmap(const std::vector<MeshVertex>& vertices) {
+    constexpr float kSlack = 1e-3f;
+    return std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) {
+        return v.uv2.x >= -kSlack && v.uv2.x <= 1 + kSlack && v.uv2.y >= -kSlack && v.uv2.y <= 1 + kSlack;
+    });
+}
 
 /// Side of the ground squares static geometry is cut into: about the reach of a map's lamps, so a
 /// piece is reached by one or two of them rather than all.
@@ -408,7 +418,7 @@ struct GlBackend::Impl {
                 for (std::size_t i = 0; i < c.vertices.size(); ++i)
                     vertices.push_back(ToDraw(c.vertices[i], batch.smooth ? c.vertices[i].normal : c.normals[i / 3]));
                 staticRanges.push_back({b, first, static_cast<GLsizei>(vertices.size() - first), (c.low + c.high) * 0.5f,
-                                        (c.high - c.low).Length() * 0.5f, c.low, c.high});
+                                        (c.high - c.low).Length() * 0.5f, c.low, c.high, InLightmap(c.vertices)});
                 extent.push_back(opaque ? (high - low).Length() : 0);
             }
         }
@@ -545,6 +555,16 @@ struct GlBackend::Impl {
     }
 
     unsigned AllCameraLights() const { return (1u << cameraLightCount) - 1; }
+
+    /// Of the camera's lights in `mask`, those a material adds per pixel: a lightmap holds the
+    /// baked ones already, where the surface lies on it.
+    unsigned LightsFor(const Material& material, unsigned mask, bool inLightmap = true) const {
+        if (material.unlit) return 0;
+        if (!material.lightmap || !inLightmap) return mask;
+        for (int k = 0; k < cameraLightCount; ++k)
+            if (cameraLights[k].baked) mask &= ~(1u << k);
+        return mask;
+    }
 
     /// The camera's lights that reach a box, one bit each.
     unsigned CameraLightsReaching(Vec3 low, Vec3 high) const {
@@ -1154,7 +1174,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             if ((batch.material.blend != BlendMode::Opaque) != blendedPass || !camera.SeesLayer(batch.layer) ||
                 !SphereInside(planes, range.centre, range.radius))
                 continue;
-            unsigned lights = batch.material.unlit ? 0 : g.CameraLightsReaching(range.low, range.high);
+            unsigned lights = g.LightsFor(batch.material, g.CameraLightsReaching(range.low, range.high), range.inLightmap);
             if (run.count > 0 && run.batch == range.batch && run.lights == lights && run.first + run.count == range.first) {
                 run.count += range.count;
                 continue;
@@ -1181,7 +1201,8 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             const MeshInstance& inst = frame.meshes[order[k]];
             if (blendedPass) Impl::UseBlend(inst.material.blend);
             MeshProgram& program = g.UseMaterial(inst.material, g.variants[order[k]]);
-            if (program.lights != g.AllCameraLights()) g.SetLights(program, g.AllCameraLights());
+            unsigned lights = g.LightsFor(inst.material, g.AllCameraLights());
+            if (program.lights != lights) g.SetLights(program, lights);
             useInstance(base + k);
             DrawMesh(g.meshRanges[inst.mesh.id - 1], static_cast<GLsizei>(groupEnd - k));
             ++stats.drawCalls;

@@ -15,6 +15,7 @@ struct PointLight {
     Color color = Color::White();
     float range = 10.0f;  // no light beyond this distance
     float intensity = 1.0f;
+    bool baked = false;  // already in the lightmaps: lightmapped surfaces leave it out
 };
 
 struct Fog {

@@ -232,6 +232,47 @@ TEST_F(WindowLighting, PointLightsFadeWithDistanceAndThoseOutOfSightTakeNoSlot) 
     ExpectColor(CentreOf(ahead, Dark(), {{{0, 0, 2}, Color::White(), 2.5f, 1}}), Color::Black(), "light out of range");
 }
 
+TEST_F(WindowLighting, BakedLightsLightOnlyWhatTheLightmapHasNoLightFor) {
+    const Mat4 ahead = Mat4::TRS({0, 0, 5}, Quat::Identity(), {4, 4, 1});
+    Material plain = Material::Lit(Color::White());
+    Material lightmapped = plain;
+    lightmapped.lightmap = renderer_->CreateTexture(Image::Filled(2, 2, Color::Black()), TextureUse::Surface);
+    // The quad again, its lightmap coordinates off the lightmap (a face a bake left out).
+    MeshData offLightmap = *renderer_->Meshes().Find(renderer_->Meshes().Primitive(PrimitiveShape::Quad));
+    for (MeshVertex& v : offLightmap.vertices) v.uv2 = {1.5f, 2.0f};
+    const MeshHandle off = renderer_->Meshes().Add(offLightmap);
+    const MeshHandle on = renderer_->Meshes().Primitive(PrimitiveShape::Quad);
+    struct Case {
+        const char* name;
+        Material material;
+        bool baked, isStatic;
+        MeshHandle mesh;
+        float light;
+    } cases[] = {
+        {"a lamp on a moving thing", plain, true, false, on, 0.25f},
+        {"a lamp on the map", lightmapped, true, true, on, 0},
+        {"a lamp on a lightmapped moving thing", lightmapped, true, false, on, 0},
+        {"a muzzle flash on the map", lightmapped, false, true, on, 0.25f},
+        {"a lamp on a face off the lightmap", lightmapped, true, true, off, 0.25f},
+    };
+    for (const Case& c : cases) {
+        renderer_->BeginFrame();
+        renderer_->SetEnvironment(Dark());
+        PointLight light{{0, 0, 4}, Color::White(), 2, 1};  // 1 away from the face: (1 - 1/2)^2
+        light.baked = c.baked;
+        renderer_->SubmitLight(light);
+        renderer_->ClearStatic();
+        if (c.isStatic) renderer_->AddStatic(c.mesh, c.material, ahead);
+        else renderer_->SubmitMesh(c.mesh, c.material, ahead);
+        renderer_->RenderCamera(Camera{});
+        auto frame = renderer_->ReadFrame();
+        renderer_->EndFrame();
+        ASSERT_TRUE(frame);
+        ExpectColor(Pixel(*frame, screen_.x / 2, screen_.y / 2), Displayed(c.light), c.name);
+    }
+    renderer_->ClearStatic();
+}
+
 TEST_F(WindowRender, AScaledDown3DPictureFillsTheScreenUnderAFullSizeInterface) {
     renderer_->SetResolutionScale(0.6f);
     EXPECT_FLOAT_EQ(renderer_->ResolutionScale(), 0.6f);
