@@ -3,39 +3,19 @@ weights and above all normals differ in the last bit from run to run, and the ex
 vertices by them: here positions and weights are rounded, normals summed again in a fixed order
 from the positions, and each primitive's vertices put in one order (by position, uv, joints,
 weights), the triangles following."""
-import json
 import math
-import struct
+import os
+import sys
 
-SIZES = {5120: ("b", 1), 5121: ("B", 1), 5122: ("h", 2), 5123: ("H", 2), 5125: ("I", 4), 5126: ("f", 4)}
-WIDTH = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from glb import Glb  # noqa: E402
 
 
 def steady(path):
-    with open(path, "rb") as f:
-        data = bytearray(f.read())
-    json_len = struct.unpack_from("<I", data, 12)[0]
-    gltf = json.loads(data[20:20 + json_len])
-    bin_start = 20 + json_len + 8
-
-    def span(acc):
-        a = gltf["accessors"][acc]
-        view = gltf["bufferViews"][a["bufferView"]]
-        code, size = SIZES[a["componentType"]]
-        width = WIDTH[a["type"]]
-        start = bin_start + view.get("byteOffset", 0) + a.get("byteOffset", 0)
-        return start, code, width, a["count"], size
-
-    def read(acc):
-        start, code, width, count, size = span(acc)
-        flat = struct.unpack_from(f"<{count * width}{code}", data, start)
-        return [tuple(flat[i * width:(i + 1) * width]) for i in range(count)]
-
-    def write(acc, rows):
-        start, code, width, count, size = span(acc)
-        struct.pack_into(f"<{count * width}{code}", data, start, *[x for r in rows for x in r])
-
-    prims = [p for m in gltf["meshes"] for p in m["primitives"]]
+    glb = Glb(path)
+    read, write = glb.read, glb.write
+    prims = glb.primitives()
     # Threaded modifiers and weighting leave last-bit noise too: positions go to a 10 micron grid,
     # weights to 1e-5 with the rest given to the largest, so that they still add up to one.
     for p in prims:
@@ -73,22 +53,5 @@ def steady(path):
             normals.append(tuple(x / length for x in s))
         columns = {name: read(acc) for name, acc in attrs.items()}
         columns["NORMAL"] = normals
-        key_names = [n for n in ("POSITION", "TEXCOORD_0", "JOINTS_0", "WEIGHTS_0") if n in columns]
-        order = sorted(range(len(pos)), key=lambda i: tuple(columns[n][i] for n in key_names))
-        # Vertices alike in every attribute are one: the indices all name the first of them.
-        first = {}
-        new_index = {}
-        for new, old in enumerate(order):
-            new_index[old] = first.setdefault(tuple(columns[n][old] for n in key_names), new)
-        for name, acc in attrs.items():
-            write(acc, [columns[name][i] for i in order])
-        # The triangles too, in one order, each turned to start at its least index (winding kept).
-        flat = [new_index[i[0]] for i in read(p["indices"])]
-        tris = []
-        for t in range(0, len(flat), 3):
-            a, b, c = flat[t:t + 3]
-            m = min(range(3), key=lambda k: (a, b, c)[k])
-            tris.append(((a, b, c) * 2)[m:m + 3])
-        write(p["indices"], [(i,) for tri in sorted(tris) for i in tri])
-    with open(path, "wb") as f:
-        f.write(data)
+        glb.put_in_order(p, columns, [n for n in ("POSITION", "TEXCOORD_0", "JOINTS_0", "WEIGHTS_0") if n in columns])
+    glb.save(path)
