@@ -5,18 +5,18 @@
 // A regeneration that breaks any of it fails here; remake with tools/art/weapons/make_all.sh.
 #include <gtest/gtest.h>
 
+#include "CommittedModel.h"
+
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using nlohmann::json;
+using namespace vq::test;
 
 const std::string kAssets = VQ_SOURCE_ASSETS;
 
@@ -27,33 +27,15 @@ const std::map<std::string, std::string> kNodes = {
     {"Forearm_L", "View"},  {"Arm_L", "View"},      {"Knife", "Hand_L"},     {"Grenade", "Hand_L"}, {"Round", "Hand_L"}};
 const std::set<std::string> kMoving = {"View", "Gun", "Action", "Mag", "Hand_R", "Hand_L", "Forearm_L", "Forearm_R", "Knife", "Grenade"};
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::uint32_t Word(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes[at + std::size_t(i)])) << (8 * i);
-    return v;
-}
-
-json GlbJson(const std::string& bytes) {
-    if (bytes.size() < 28 || bytes.compare(0, 4, "glTF") != 0 || Word(bytes, 8) != bytes.size()) return json();
-    const std::uint32_t length = Word(bytes, 12);
-    if (20u + length > bytes.size()) return json();
-    return json::parse(bytes.substr(20, length), nullptr, false);
-}
-
 class WeaponModelsTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         const std::string index = std::to_string(GetParam());
         path_ = kAssets + "/3_Player_Prefab/models/" + index + ".glb";
-        gltf_ = GlbJson(ReadFile(path_));
-        ASSERT_TRUE(gltf_.is_object()) << path_ << " is not a glTF binary";
+        std::string error;
+        gltf_ = GlbJson(ReadFile(path_), error);
+        ASSERT_TRUE(error.empty()) << path_ << ": " << error;
+        ASSERT_TRUE(gltf_.is_object()) << path_ << ": the JSON chunk does not parse";
         json weapon = json::parse(ReadFile(kAssets + "/3_Player_Prefab/Weapon/" + index + ".json"));
         fire_speed_ = weapon["components"][0].value("Fire_Speed", 0.0);
         for (const json& child : weapon["children"])
@@ -109,11 +91,7 @@ TEST_P(WeaponModelsTest, HasAWeaponWithinItsBudgetAndItsPicturesInside) {
     }
     EXPECT_GE(weapon, 1200u) << path_;
     EXPECT_LE(weapon, 5000u) << path_;
-    ASSERT_FALSE(gltf_.value("images", json::array()).empty()) << path_;
-    for (const json& image : gltf_["images"]) {
-        EXPECT_TRUE(image.contains("bufferView")) << path_ << ": pictures travel inside the model";
-        EXPECT_EQ(image.value("mimeType", ""), "image/png") << path_;
-    }
+    ExpectPicturesInside(gltf_, path_);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponModelsTest, testing::Range(10000, 10017),

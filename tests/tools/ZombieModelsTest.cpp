@@ -5,19 +5,19 @@
 // A regeneration that breaks any of it fails here; remake with tools/art/zombies/make_all.sh.
 #include <gtest/gtest.h>
 
+#include "CommittedModel.h"
+
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using nlohmann::json;
+using namespace vq::test;
 
 const std::string kAssets = VQ_SOURCE_ASSETS;
 
@@ -25,32 +25,6 @@ const std::set<std::string> kBones = {
     "Hips",       "Spine",      "Chest",     "Neck",       "Head",      "Jaw",
     "Shoulder_L", "UpperArm_L", "Forearm_L", "Hand_L",     "Thigh_L",   "Shin_L",  "Foot_L",
     "Shoulder_R", "UpperArm_R", "Forearm_R", "Hand_R",     "Thigh_R",   "Shin_R",  "Foot_R"};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::uint32_t Word(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes[at + std::size_t(i)])) << (8 * i);
-    return v;
-}
-
-/// The JSON chunk of a .glb, after checking the header and that both chunks fit the file.
-json GlbJson(const std::string& bytes, std::string& error) {
-    if (bytes.size() < 28 || bytes.compare(0, 4, "glTF") != 0) return error = "not a glTF binary", json();
-    if (Word(bytes, 4) != 2) return error = "not glTF 2", json();
-    if (Word(bytes, 8) != bytes.size()) return error = "the header's length is not the file's", json();
-    const std::uint32_t jsonLength = Word(bytes, 12);
-    if (Word(bytes, 16) != 0x4E4F534Au || 20u + jsonLength > bytes.size()) return error = "no JSON chunk", json();
-    const std::size_t bin = 20u + jsonLength;
-    if (bin + 8 > bytes.size() || Word(bytes, bin + 4) != 0x004E4942u || bin + 8 + Word(bytes, bin) > bytes.size())
-        return error = "no binary chunk", json();
-    return json::parse(bytes.substr(20, jsonLength), nullptr, false);
-}
 
 struct Kind {
     int number;
@@ -154,11 +128,7 @@ TEST_P(ZombieModelTest, HasAnEmbeddedPictureAndABodyWithinItsTriangleBudget) {
         }
     EXPECT_GE(triangles, 3000u) << path_;
     EXPECT_LE(triangles, 6000u) << path_;
-    ASSERT_FALSE(gltf_.value("images", json::array()).empty()) << path_;
-    for (const json& image : gltf_["images"]) {
-        EXPECT_TRUE(image.contains("bufferView")) << path_ << ": pictures travel inside the model";
-        EXPECT_EQ(image.value("mimeType", ""), "image/png") << path_;
-    }
+    ExpectPicturesInside(gltf_, path_);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ZombieModelTest, testing::Range(1, 11),
