@@ -740,6 +740,26 @@ void ModelAssets::ReadAheadFor(const Json& document) {
 
 void ModelAssets::DecodePicturesAhead(bool decode) { gDecodeAhead = decode; }
 
+std::vector<std::vector<MeshData>> ModelAssets::TakeMeshes(std::string_view resourcePath) {
+    std::vector<std::vector<MeshData>> meshes;
+    auto it = Cache().find(resourcePath);
+    if (it == Cache().end() || !it->second) return meshes;
+    for (auto& primitives : it->second->meshes) {
+        meshes.emplace_back();
+        for (ModelPrimitive& primitive : primitives) {
+            MeshData& kept = primitive.mesh;
+            MeshData& taken = meshes.back().emplace_back();
+            taken.vertices.swap(kept.vertices);
+            taken.indices.swap(kept.indices);
+            taken.smooth = kept.smooth;
+            taken.skinned = kept.skinned;
+            taken.boundsCenter = kept.boundsCenter;
+            taken.boundsRadius = kept.boundsRadius;
+        }
+    }
+    return meshes;
+}
+
 void ModelAssets::ReleaseUploaded(std::string_view resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it == Cache().end() || !it->second) return;
