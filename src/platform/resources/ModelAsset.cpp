@@ -145,7 +145,25 @@ struct AccessorView {
         default: return 0;
         }
     }
-    float Float(std::size_t element, int c) const { return static_cast<float>(Component(element, c)); }
+    float Float(std::size_t element, int c) const {
+        // Most values are floats: read them straight, without the double and the switch.
+        if (componentType == kFloat) {
+            float v;
+            std::memcpy(&v, data + element * stride + 4 * c, 4);
+            return v;
+        }
+        return static_cast<float>(Component(element, c));
+    }
+    /// Whether every float value is finite (an exponent of all ones is an infinity or not a number).
+    bool FloatsFinite() const {
+        for (std::size_t i = 0; i < count; ++i)
+            for (int c = 0; c < components; ++c) {
+                std::uint32_t bits;
+                std::memcpy(&bits, data + i * stride + 4 * c, 4);
+                if ((bits & 0x7F800000u) == 0x7F800000u) return false;
+            }
+        return true;
+    }
 };
 
 /// The JSON of a .glb and its buffers, which are the file's binary chunk: a buffer elsewhere (a
@@ -220,9 +238,7 @@ public:
             return Fail(name + " reaches outside its buffer");
         out = {reinterpret_cast<const unsigned char*>(buffer.data()) + start, static_cast<std::size_t>(*count),
                static_cast<std::size_t>(stride), componentType, components, a.Get("normalized", false)};
-        for (std::size_t i = 0; i < out.count && componentType == kFloat; ++i)
-            for (int c = 0; c < components; ++c)
-                if (!std::isfinite(out.Component(i, c))) return Fail(name + " holds a value that is not finite");
+        if (componentType == kFloat && !out.FloatsFinite()) return Fail(name + " holds a value that is not finite");
         return true;
     }
 
