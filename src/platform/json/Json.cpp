@@ -88,19 +88,30 @@ private:
         }
     }
 
+    // An array's items and an object's members wait on a stack until it closes, and then move
+    // into a vector of their number: one allocation each instead of one per doubling.
+    template <class Item>
+    static std::vector<Item> Take(std::vector<Item>& stack, std::size_t from) {
+        std::vector<Item> taken(std::make_move_iterator(stack.begin() + static_cast<std::ptrdiff_t>(from)),
+                                std::make_move_iterator(stack.end()));
+        stack.resize(from);
+        return taken;
+    }
+
     bool Array(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;
-        Json::Array items;
+        const std::size_t from = items_.size();
         SkipSpace();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
-            out = Json(std::move(items));
+            out = Json(Json::Array{});
             return true;
         }
         for (;;) {
-            items.emplace_back();
-            if (!Value(items.back(), depth)) return false;
+            Json item;
+            if (!Value(item, depth)) return false;
+            items_.push_back(std::move(item));
             SkipSpace();
             if (p_ == end_) return false;
             if (*p_ == ',') {
@@ -109,7 +120,7 @@ private:
             }
             if (*p_ != ']') return false;
             ++p_;
-            out = Json(std::move(items));
+            out = Json(Take(items_, from));
             return true;
         }
     }
@@ -117,11 +128,11 @@ private:
     bool Object(Json& out, int depth) {
         if (depth > kMaxDepth) return false;
         ++p_;
-        Json::Object members;
+        const std::size_t from = members_.size();
         SkipSpace();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
-            out = Json(std::move(members));
+            out = Json(Json::Object{});
             return true;
         }
         for (;;) {
@@ -134,9 +145,10 @@ private:
             Json value;
             if (!Value(value, depth)) return false;
             // A repeated key keeps its first place and takes the last value.
-            auto same = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
-            if (same != members.end()) same->second = std::move(value);
-            else members.emplace_back(std::move(key), std::move(value));
+            auto same = std::find_if(members_.begin() + static_cast<std::ptrdiff_t>(from), members_.end(),
+                                     [&](const auto& m) { return m.first == key; });
+            if (same != members_.end()) same->second = std::move(value);
+            else members_.emplace_back(std::move(key), std::move(value));
             SkipSpace();
             if (p_ == end_) return false;
             if (*p_ == ',') {
@@ -145,7 +157,7 @@ private:
             }
             if (*p_ != '}') return false;
             ++p_;
-            out = Json(std::move(members));
+            out = Json(Take(members_, from));
             return true;
         }
     }
@@ -315,6 +327,8 @@ private:
 
     const char* p_;
     const char* end_;
+    Json::Array items_;
+    Json::Object members_;
 };
 
 }  // namespace
