@@ -1,8 +1,9 @@
 #pragma once
 // Libraries opened when the program first calls into them instead of at start: the window's
-// SDL2 and the web's libcurl bring about 80 libraries between them, which a headless run never
-// needs and a windowed one needs only once the window opens. Each of their functions the engine
-// calls is defined under its own name and goes to the library's on first use:
+// SDL2, the web's libcurl and the sound card's OpenAL bring about 85 libraries between them, which
+// a headless run never needs (libcurl only on its web request's thread) and a windowed one needs
+// only once the window opens. Each of their functions the engine calls is defined under its own
+// name and goes to the library's on first use:
 //   VQ_FORWARD_TO_LIBRARY("libSDL2-2.0.so.0", int, SDL_NumJoysticks, (void), ())
 namespace vq::os {
 
