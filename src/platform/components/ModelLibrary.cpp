@@ -108,7 +108,7 @@ const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
     std::unique_ptr<RenderModel> model;
     if (auto asset = ModelAssets::Load(resourcePath)) {
         model = Upload(std::move(asset), ModelAssets::TakeMeshes(resourcePath));
-        ModelAssets::ReleaseUploaded(resourcePath);  // a second copy of every texture and mesh otherwise
+        ModelAssets::ReleasePictures(resourcePath);  // a second copy of every texture otherwise
     }
     const RenderModel* result = model.get();
     models.emplace(std::string(resourcePath), std::move(model));

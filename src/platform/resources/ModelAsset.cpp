@@ -776,18 +776,13 @@ std::vector<std::vector<MeshData>> ModelAssets::TakeMeshes(std::string_view reso
     return meshes;
 }
 
-void ModelAssets::ReleaseUploaded(std::string_view resourcePath) {
+void ModelAssets::ReleasePictures(std::string_view resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it == Cache().end() || !it->second) return;
     for (ModelPicture& picture : it->second->images) {
         std::string().swap(picture.encoded);
         picture.decoded.reset();
     }
-    for (auto& primitives : it->second->meshes)
-        for (ModelPrimitive& primitive : primitives) {
-            std::vector<MeshVertex>().swap(primitive.mesh.vertices);
-            std::vector<std::uint32_t>().swap(primitive.mesh.indices);
-        }
 }
 
 void ModelAssets::Clear() {
