@@ -1,5 +1,6 @@
 // The OpenAL functions the engine calls, opened on first use (platform/os/SharedLibrary.h): a
-// headless run, which stays silent, never loads OpenAL and the sound libraries it brings.
+// headless run, which stays silent, never loads OpenAL and the sound libraries it brings. An OpenAL
+// function the engine starts to call gets its line here: the link names the one missing.
 #include <AL/al.h>
 #include <AL/alc.h>
 

@@ -1,6 +1,7 @@
 // The libcurl functions the engine calls, opened on first use (platform/os/SharedLibrary.h): a
 // start does not load libcurl and the 35 libraries it brings; the first web request does, on
-// its own thread.
+// its own thread. A libcurl function the engine starts to call gets its line here: the link names
+// the one missing.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 

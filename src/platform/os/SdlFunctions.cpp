@@ -1,5 +1,6 @@
 // The SDL2 functions the engine calls, opened on first use (platform/os/SharedLibrary.h): a
-// headless run never loads SDL2 and the 50 libraries it brings.
+// headless run never loads SDL2 and the 50 libraries it brings. An SDL2 function the engine starts
+// to call gets its line here: the link names the one missing.
 #include <SDL.h>
 
 #include "platform/os/SharedLibrary.h"
