@@ -30,7 +30,7 @@ foreach(size ${VQ_ICON_SIZES})
 endforeach()
 
 # A Debian package (scripts/package): the libraries it needs are found from what the program
-# links; the fonts and the GL driver it opens at run time are named here.
+# links; the fonts, the GL driver, SDL2, libcurl and OpenAL it opens at run time are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorquill)
 set(CPACK_PACKAGE_VENDOR "Vantorquill")
@@ -42,6 +42,6 @@ Plays with keyboard and mouse, a game controller or a touch screen.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.18), libcurl4 (>= 7.87.0), libopenal1 (>= 1:1.19), fonts-noto-core, fonts-noto-cjk, fonts-dejavu-core, libgl1-mesa-dri")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -68,7 +68,7 @@ std::optional<Image> PixelsOfFile(const std::string& file, const Renderer& rende
     return Image{size->width, size->height, {}};
 }
 
-std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
+std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset, std::vector<std::vector<MeshData>> meshes) {
     Renderer& renderer = RenderSystem::Instance().renderer();
     auto model = std::make_unique<RenderModel>();
     std::vector<TextureHandle> textures;
@@ -88,9 +88,9 @@ std::unique_ptr<RenderModel> Upload(std::shared_ptr<const ModelAsset> asset) {
         material.blend = m.blended ? BlendMode::Alpha : BlendMode::Opaque;
         model->materials.push_back(material);
     }
-    for (const auto& primitives : asset->meshes) {
+    for (auto& primitives : meshes) {
         model->meshes.emplace_back();
-        for (const ModelPrimitive& p : primitives) model->meshes.back().push_back(renderer.Meshes().Add(p.mesh));
+        for (MeshData& mesh : primitives) model->meshes.back().push_back(renderer.Meshes().Add(std::move(mesh)));
     }
     model->asset = std::move(asset);
     return model;
@@ -107,8 +107,8 @@ const RenderModel* ModelLibrary::Get(std::string_view resourcePath) {
     if (auto it = models.find(resourcePath); it != models.end()) return it->second.get();
     std::unique_ptr<RenderModel> model;
     if (auto asset = ModelAssets::Load(resourcePath)) {
-        model = Upload(std::move(asset));
-        ModelAssets::ReleaseUploaded(resourcePath);  // a second copy of every texture and mesh otherwise
+        model = Upload(std::move(asset), ModelAssets::TakeMeshes(resourcePath));
+        ModelAssets::ReleasePictures(resourcePath);  // a second copy of every texture otherwise
     }
     const RenderModel* result = model.get();
     models.emplace(std::string(resourcePath), std::move(model));

@@ -1,7 +1,5 @@
 #include "platform/engine/Engine.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
@@ -30,37 +28,38 @@ public:
         if (framesPerSecond == rate_) return;
         rate_ = framesPerSecond;
         log::Info(framesPerSecond > 0 ? "frame cap " + std::to_string(framesPerSecond) + " a second" : std::string("no frame cap"));
-        step_ = framesPerSecond > 0 ? std::uint64_t(double(SDL_GetPerformanceFrequency()) / framesPerSecond) : 0;
-        next_ = Now();
+        step_ = framesPerSecond > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond))
+                                    : Clock::duration::zero();
+        next_ = Clock::now();
     }
 
     /// Seconds since the previous call (the frame's time step).
     float Tick() {
-        std::uint64_t now = Now();
-        float dt = float(double(now - last_) / double(SDL_GetPerformanceFrequency()));
+        Clock::time_point now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last_).count();
         last_ = now;
         return dt;
     }
 
     void WaitForNextFrame() {
-        if (step_ == 0) return;
+        if (step_ == Clock::duration::zero()) return;
         next_ += step_;
-        std::uint64_t now = Now();
+        Clock::time_point now = Clock::now();
         if (now >= next_) {
             if (now - next_ > step_) next_ = now;
             return;
         }
         // Sleep to within a millisecond of the start, then yield: sleeps wake late by a varying amount.
-        const double frequency = double(SDL_GetPerformanceFrequency());
-        double margin = double(next_ - now) / frequency - 1e-3;
-        if (margin > 0) std::this_thread::sleep_for(std::chrono::duration<double>(margin));
-        while (Now() < next_) std::this_thread::yield();
+        const Clock::duration margin = next_ - now - std::chrono::milliseconds(1);
+        if (margin > Clock::duration::zero()) std::this_thread::sleep_for(margin);
+        while (Clock::now() < next_) std::this_thread::yield();
     }
 
 private:
-    static std::uint64_t Now() { return SDL_GetPerformanceCounter(); }
+    using Clock = std::chrono::steady_clock;
     int rate_ = -1;
-    std::uint64_t step_ = 0, next_ = 0, last_ = Now();
+    Clock::duration step_{};
+    Clock::time_point next_ = Clock::now(), last_ = Clock::now();
 };
 }  // namespace
 

@@ -31,7 +31,8 @@ bool IsHttps(std::string_view url) {
 struct WebRequest::Impl {
     std::string url;
     WebRequestOptions options;
-    CURLM* multi = nullptr;
+    // Made by the worker (opening libcurl, on first use, is then off the caller's thread).
+    std::atomic<CURLM*> multi{nullptr};
     std::atomic<bool> cancelled{false};
     std::atomic<bool> done{false};
     bool bodyTooLarge = false;
@@ -88,6 +89,12 @@ struct WebRequest::Impl {
 
     void Run() {
         char errorText[CURL_ERROR_SIZE] = "";
+        InitCurlOnce();
+        multi = curl_multi_init();
+        if (!multi) {
+            Finish(CURLE_OUT_OF_MEMORY, "cannot start the transfer");
+            return;
+        }
         CURL* easy = curl_easy_init();
         CURLcode result = CURLE_FAILED_INIT;
         if (easy) {
@@ -119,14 +126,8 @@ struct WebRequest::Impl {
 };
 
 WebRequest::WebRequest(std::string url, WebRequestOptions options) : impl_(std::make_unique<Impl>()) {
-    InitCurlOnce();
     impl_->url = std::move(url);
     impl_->options = options;
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) {
-        impl_->Finish(CURLE_OUT_OF_MEMORY, "cannot start the transfer");
-        return;
-    }
     impl_->worker = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
@@ -148,7 +149,8 @@ const WebResponse& WebRequest::Result() const {
 void WebRequest::Cancel() {
     if (IsDone()) return;
     impl_->cancelled = true;
-    if (impl_->multi) curl_multi_wakeup(impl_->multi);
+    // A worker that has not made its transfer yet sees the flag before it waits.
+    if (CURLM* multi = impl_->multi) curl_multi_wakeup(multi);
 }
 
 }  // namespace vq

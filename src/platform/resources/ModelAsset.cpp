@@ -1,11 +1,5 @@
 #include "platform/resources/ModelAsset.h"
 
-#define TINYGLTF_IMPLEMENTATION
-#define TINYGLTF_NO_STB_IMAGE
-#define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
-#include <tiny_gltf.h>
-
 #include <sched.h>
 
 #include <algorithm>
@@ -28,6 +22,89 @@ namespace {
 
 constexpr std::size_t kMaxJoints = 64;
 
+// glTF's component types.
+constexpr int kByte = 5120, kUnsignedByte = 5121, kShort = 5122, kUnsignedShort = 5123, kUnsignedInt = 5125, kFloat = 5126;
+
+int ComponentSize(int type) {
+    switch (type) {
+    case kByte:
+    case kUnsignedByte: return 1;
+    case kShort:
+    case kUnsignedShort: return 2;
+    case kUnsignedInt:
+    case kFloat: return 4;
+    default: return 0;
+    }
+}
+
+/// Values an element of an accessor's "type" holds; 0 for a type glTF does not have.
+int ComponentsIn(const std::string& type) {
+    static const std::pair<const char*, int> kTypes[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4},
+                                                         {"MAT2", 4},   {"MAT3", 9}, {"MAT4", 16}};
+    for (const auto& [name, count] : kTypes)
+        if (type == name) return count;
+    return 0;
+}
+
+/// A whole number member; `fallback` when it is missing or no int.
+int IntOf(const Json& object, std::string_view key, int fallback = -1) { return object.Get(key, fallback); }
+
+/// A size or offset member: missing is 0; nothing when it is negative, no whole number or past 4 GB
+/// (no model file is larger, and the checks' sums then cannot overflow).
+std::optional<std::uint64_t> SizeOf(const Json& object, std::string_view key) {
+    const Json* value = object.Find(key);
+    if (!value) return 0;
+    if (!value->IsInt() || value->AsInt() < 0 || value->AsInt() > 0xFFFFFFFFll) return std::nullopt;
+    return static_cast<std::uint64_t>(value->AsInt());
+}
+
+std::vector<double> NumbersOf(const Json& array) {
+    std::vector<double> numbers;
+    for (const Json& item : array.AsArray()) {
+        if (!item.IsNumber()) return {};
+        numbers.push_back(item.AsDouble());
+    }
+    return numbers;
+}
+
+/// Indices in an array; one that is no int in range reads as -1.
+std::vector<int> IndicesOf(const Json& array) {
+    std::vector<int> indices;
+    for (const Json& item : array.AsArray()) {
+        const std::int64_t v = item.IsInt() ? item.AsInt() : -1;
+        indices.push_back(v >= 0 && v <= std::numeric_limits<int>::max() ? static_cast<int>(v) : -1);
+    }
+    return indices;
+}
+
+/// The JSON and binary chunks of a .glb; false, with the reason, when they do not fit its bytes.
+bool SplitChunks(std::string_view bytes, std::string_view& json, std::string_view& bin, std::string& error) {
+    auto word = [&](std::size_t at) {
+        std::uint32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    if (bytes.size() < 20 || bytes.substr(0, 4) != "glTF") {
+        error = "it is not a glTF binary";
+        return false;
+    }
+    const std::uint64_t length = word(8), jsonLength = word(12);
+    if (word(4) != 2 || length > bytes.size() || jsonLength == 0 || 20 + jsonLength > length || word(16) != 0x4E4F534A) {
+        error = "its header or JSON chunk does not fit the file";
+        return false;
+    }
+    json = bytes.substr(20, jsonLength);
+    bin = {};
+    const std::uint64_t binAt = 20 + jsonLength;
+    if (binAt == length) return true;
+    if (binAt + 8 > length || word(binAt + 4) != 0x004E4942 || binAt + 8 + word(binAt) > length) {
+        error = "its binary chunk does not fit the file";
+        return false;
+    }
+    bin = bytes.substr(binAt + 8, word(binAt));
+    return true;
+}
+
 /// A typed window on an accessor's bytes, checked to lie inside its buffer.
 struct AccessorView {
     const unsigned char* data = nullptr;
@@ -40,27 +117,27 @@ struct AccessorView {
     double Component(std::size_t element, int c) const {
         const unsigned char* p = data + element * stride;
         switch (componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+        case kFloat: {
             float v;
             std::memcpy(&v, p + 4 * c, 4);
             return v;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? p[c] / 255.0 : p[c];
-        case TINYGLTF_COMPONENT_TYPE_BYTE: {
+        case kUnsignedByte: return normalized ? p[c] / 255.0 : p[c];
+        case kByte: {
             auto v = static_cast<signed char>(p[c]);
             return normalized ? std::max(v / 127.0, -1.0) : v;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+        case kUnsignedShort: {
             std::uint16_t v;
             std::memcpy(&v, p + 2 * c, 2);
             return normalized ? v / 65535.0 : v;
         }
-        case TINYGLTF_COMPONENT_TYPE_SHORT: {
+        case kShort: {
             std::int16_t v;
             std::memcpy(&v, p + 2 * c, 2);
             return normalized ? std::max(v / 32767.0, -1.0) : v;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+        case kUnsignedInt: {
             std::uint32_t v;
             std::memcpy(&v, p + 4 * c, 4);
             return v;
@@ -68,12 +145,66 @@ struct AccessorView {
         default: return 0;
         }
     }
-    float Float(std::size_t element, int c) const { return static_cast<float>(Component(element, c)); }
+    float Float(std::size_t element, int c) const {
+        // Most values are floats: read them straight, without the double and the switch.
+        if (componentType == kFloat) {
+            float v;
+            std::memcpy(&v, data + element * stride + 4 * c, 4);
+            return v;
+        }
+        return static_cast<float>(Component(element, c));
+    }
+    /// Whether every float value is finite (an exponent of all ones is an infinity or not a number).
+    bool FloatsFinite() const {
+        for (std::size_t i = 0; i < count; ++i)
+            for (int c = 0; c < components; ++c) {
+                std::uint32_t bits;
+                std::memcpy(&bits, data + i * stride + 4 * c, 4);
+                if ((bits & 0x7F800000u) == 0x7F800000u) return false;
+            }
+        return true;
+    }
 };
+
+/// The JSON of a .glb and its buffers, which are the file's binary chunk: a buffer elsewhere (a
+/// file or a data address) is refused.
+bool ReadDocument(std::string_view bytes, std::optional<Json>& document, std::vector<std::string_view>& buffers, std::string& error) {
+    std::string_view json, bin;
+    if (!SplitChunks(bytes, json, bin, error)) return false;
+    document = Json::Parse(json);
+    if (!document || !document->IsObject()) {
+        error = "its JSON does not parse";
+        return false;
+    }
+    if (!(*document)["asset"].Has("version")) {
+        error = "it has no \"asset\" with a version";
+        return false;
+    }
+    for (const Json& buffer : (*document)["buffers"].AsArray()) {
+        const std::optional<std::uint64_t> length = SizeOf(buffer, "byteLength");
+        if (buffer.Has("uri")) {
+            error = "a model may not read other files";
+            return false;
+        }
+        if (!buffer.Has("byteLength") || !length || *length > bin.size()) {
+            error = "a buffer is larger than the file's binary chunk";
+            return false;
+        }
+        buffers.push_back(bin.substr(0, *length));
+    }
+    return true;
+}
 
 class Reader {
 public:
-    Reader(const tinygltf::Model& model, std::string& error) : m_(model), error_(error) {}
+    Reader(const Json& document, std::vector<std::string_view> buffers, std::string& error)
+        : accessors_(document["accessors"].AsArray()),
+          views_(document["bufferViews"].AsArray()),
+          materials_(document["materials"].AsArray()),
+          meshes_(document["meshes"].AsArray()),
+          skins_(document["skins"].AsArray()),
+          buffers_(std::move(buffers)),
+          error_(error) {}
 
     bool Fail(const std::string& why) {
         if (error_.empty()) error_ = why;
@@ -83,41 +214,40 @@ public:
     /// The accessor as `components` values a element, of the allowed component types.
     bool View(int index, int components, std::initializer_list<int> types, AccessorView& out, const char* what) {
         std::string name = std::string(what) + " accessor " + std::to_string(index);
-        if (index < 0 || static_cast<std::size_t>(index) >= m_.accessors.size()) return Fail(name + " does not exist");
-        const tinygltf::Accessor& a = m_.accessors[index];
-        if (a.sparse.isSparse) return Fail(name + " is sparse, which is not supported");
-        if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type)) != components)
-            return Fail(name + " has the wrong number of values an element");
-        if (std::find(types.begin(), types.end(), a.componentType) == types.end())
+        if (index < 0 || static_cast<std::size_t>(index) >= accessors_.size()) return Fail(name + " does not exist");
+        const Json& a = accessors_[index];
+        if (a.Has("sparse")) return Fail(name + " is sparse, which is not supported");
+        if (ComponentsIn(a.Get("type", "")) != components) return Fail(name + " has the wrong number of values an element");
+        const int componentType = IntOf(a, "componentType", 0);
+        if (std::find(types.begin(), types.end(), componentType) == types.end())
             return Fail(name + " has a component type that is not allowed here");
-        if (a.bufferView < 0 || static_cast<std::size_t>(a.bufferView) >= m_.bufferViews.size())
-            return Fail(name + " has no buffer view");
-        const tinygltf::BufferView& v = m_.bufferViews[a.bufferView];
-        if (v.buffer < 0 || static_cast<std::size_t>(v.buffer) >= m_.buffers.size()) return Fail(name + " has no buffer");
-        const std::vector<unsigned char>& buffer = m_.buffers[v.buffer].data;
-        const std::uint64_t componentSize = static_cast<std::uint64_t>(tinygltf::GetComponentSizeInBytes(a.componentType));
-        const std::uint64_t element = componentSize * static_cast<std::uint64_t>(components);
-        const std::uint64_t stride = v.byteStride ? v.byteStride : element;
-        const std::uint64_t viewEnd = static_cast<std::uint64_t>(v.byteOffset) + v.byteLength;
-        const std::uint64_t start = static_cast<std::uint64_t>(v.byteOffset) + a.byteOffset;
-        if (stride < element || viewEnd > buffer.size() || a.count == 0 ||
-            start + stride * (static_cast<std::uint64_t>(a.count) - 1) + element > viewEnd)
+        const int viewIndex = IntOf(a, "bufferView");
+        if (viewIndex < 0 || static_cast<std::size_t>(viewIndex) >= views_.size()) return Fail(name + " has no buffer view");
+        const Json& v = views_[viewIndex];
+        const int bufferIndex = IntOf(v, "buffer");
+        if (bufferIndex < 0 || static_cast<std::size_t>(bufferIndex) >= buffers_.size()) return Fail(name + " has no buffer");
+        const std::string_view buffer = buffers_[bufferIndex];
+        const std::uint64_t element = static_cast<std::uint64_t>(ComponentSize(componentType)) * static_cast<std::uint64_t>(components);
+        auto viewOffset = SizeOf(v, "byteOffset"), viewLength = SizeOf(v, "byteLength"), byteStride = SizeOf(v, "byteStride"),
+             offset = SizeOf(a, "byteOffset"), count = SizeOf(a, "count");
+        if (!viewOffset || !viewLength || !byteStride || !offset || !count) return Fail(name + " reaches outside its buffer");
+        const std::uint64_t stride = *byteStride ? *byteStride : element;
+        const std::uint64_t viewEnd = *viewOffset + *viewLength;
+        const std::uint64_t start = *viewOffset + *offset;
+        if (stride < element || viewEnd > buffer.size() || *count == 0 || start + stride * (*count - 1) + element > viewEnd)
             return Fail(name + " reaches outside its buffer");
-        out = {buffer.data() + start, a.count, static_cast<std::size_t>(stride), a.componentType, components, a.normalized};
-        for (std::size_t i = 0; i < out.count && a.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT; ++i)
-            for (int c = 0; c < components; ++c)
-                if (!std::isfinite(out.Component(i, c))) return Fail(name + " holds a value that is not finite");
+        out = {reinterpret_cast<const unsigned char*>(buffer.data()) + start, static_cast<std::size_t>(*count),
+               static_cast<std::size_t>(stride), componentType, components, a.Get("normalized", false)};
+        if (componentType == kFloat && !out.FloatsFinite()) return Fail(name + " holds a value that is not finite");
         return true;
     }
 
-    bool Primitive(const tinygltf::Primitive& p, ModelPrimitive& out) {
-        if (p.mode != -1 && p.mode != TINYGLTF_MODE_TRIANGLES) return Fail("a mesh is not made of triangles");
-        auto attribute = [&](const char* key) {
-            auto it = p.attributes.find(key);
-            return it == p.attributes.end() ? -1 : it->second;
-        };
-        constexpr int F = TINYGLTF_COMPONENT_TYPE_FLOAT, UB = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
-                      US = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, UI = TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    bool Primitive(const Json& p, ModelPrimitive& out) {
+        constexpr int kTriangles = 4;
+        if (IntOf(p, "mode", kTriangles) != kTriangles) return Fail("a mesh is not made of triangles");
+        const Json& attributes = p["attributes"];
+        auto attribute = [&](const char* key) { return IntOf(attributes, key); };
+        constexpr int F = kFloat, UB = kUnsignedByte, US = kUnsignedShort, UI = kUnsignedInt;
         AccessorView positions;
         if (!View(attribute("POSITION"), 3, {F}, positions, "POSITION")) return false;
         const std::size_t n = positions.count;
@@ -166,9 +296,9 @@ public:
             }
             mesh.skinned = true;
         }
-        if (p.indices >= 0) {
+        if (const int indices = IntOf(p, "indices"); indices >= 0) {
             AccessorView v;
-            if (!View(p.indices, 1, {UB, US, UI}, v, "index")) return false;
+            if (!View(indices, 1, {UB, US, UI}, v, "index")) return false;
             if (v.count % 3 != 0) return Fail("a mesh's indices are not whole triangles");
             mesh.indices.resize(v.count);
             for (std::size_t i = 0; i < v.count; ++i) {
@@ -185,21 +315,21 @@ public:
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
         if (mesh.indices.empty()) return Fail("a mesh has no triangles");
         mesh.ComputeBounds();
-        out.material = p.material;
-        if (p.material >= static_cast<int>(m_.materials.size())) return Fail("a mesh names a material that does not exist");
+        out.material = IntOf(p, "material");
+        if (out.material >= static_cast<int>(materials_.size())) return Fail("a mesh names a material that does not exist");
         return true;
     }
 
-    bool Node(const tinygltf::Node& n, ModelNode& out) {
-        out.name = n.name;
-        out.mesh = n.mesh;
-        out.skin = n.skin;
-        if (n.mesh >= static_cast<int>(m_.meshes.size())) return Fail("a node names a mesh that does not exist");
-        if (n.skin >= static_cast<int>(m_.skins.size())) return Fail("a node names a skin that does not exist");
+    bool Node(const Json& n, ModelNode& out) {
+        out.name = n.Get("name", "");
+        out.mesh = IntOf(n, "mesh");
+        out.skin = IntOf(n, "skin");
+        if (out.mesh >= static_cast<int>(meshes_.size())) return Fail("a node names a mesh that does not exist");
+        if (out.skin >= static_cast<int>(skins_.size())) return Fail("a node names a skin that does not exist");
         Vec3 t, s{1, 1, 1};
         Quat r;
-        if (n.matrix.size() == 16) {
-            const std::vector<double>& m = n.matrix;
+        const std::vector<double> m = NumbersOf(n["matrix"]);
+        if (m.size() == 16) {
             t = {float(m[12]), float(m[13]), float(m[14])};
             Vec3 c[3];
             for (int k = 0; k < 3; ++k) c[k] = {float(m[4 * k]), float(m[4 * k + 1]), float(m[4 * k + 2])};
@@ -207,10 +337,11 @@ public:
             if (s.x <= 0 || s.y <= 0 || s.z <= 0) return Fail("a node's matrix flattens it");
             r = Quat::LookRotation(c[2] / s.z, c[1] / s.y);
         } else {
-            if (n.translation.size() == 3) t = {float(n.translation[0]), float(n.translation[1]), float(n.translation[2])};
-            if (n.rotation.size() == 4)
-                r = Quat{float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]), float(n.rotation[3])}.Normalized();
-            if (n.scale.size() == 3) s = {float(n.scale[0]), float(n.scale[1]), float(n.scale[2])};
+            const std::vector<double> translation = NumbersOf(n["translation"]), rotation = NumbersOf(n["rotation"]),
+                                      scale = NumbersOf(n["scale"]);
+            if (translation.size() == 3) t = {float(translation[0]), float(translation[1]), float(translation[2])};
+            if (rotation.size() == 4) r = Quat{float(rotation[0]), float(rotation[1]), float(rotation[2]), float(rotation[3])}.Normalized();
+            if (scale.size() == 3) s = {float(scale[0]), float(scale[1]), float(scale[2])};
         }
         for (float v : {t.x, t.y, t.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z})
             if (!std::isfinite(v)) return Fail("a node's transform is not finite");
@@ -220,17 +351,18 @@ public:
         return true;
     }
 
-    bool Skin(const tinygltf::Skin& skin, const ModelAsset& asset, ModelSkin& out) {
-        if (skin.joints.empty() || skin.joints.size() > kMaxJoints)
-            return Fail("a skin has " + std::to_string(skin.joints.size()) + " joints (1 to 64 are drawn)");
-        for (int j : skin.joints) {
+    bool Skin(const Json& skin, const ModelAsset& asset, ModelSkin& out) {
+        const std::vector<int> joints = IndicesOf(skin["joints"]);
+        if (joints.empty() || joints.size() > kMaxJoints)
+            return Fail("a skin has " + std::to_string(joints.size()) + " joints (1 to 64 are drawn)");
+        for (int j : joints) {
             if (j < 0 || static_cast<std::size_t>(j) >= asset.nodes.size()) return Fail("a skin names a joint that does not exist");
             out.joints.push_back(j);
         }
         out.inverseBind.assign(out.joints.size(), Mat4::Identity());
-        if (skin.inverseBindMatrices >= 0) {
+        if (const int inverseBind = IntOf(skin, "inverseBindMatrices"); inverseBind >= 0) {
             AccessorView v;
-            if (!View(skin.inverseBindMatrices, 16, {TINYGLTF_COMPONENT_TYPE_FLOAT}, v, "inverse bind")) return false;
+            if (!View(inverseBind, 16, {kFloat}, v, "inverse bind")) return false;
             if (v.count != out.joints.size()) return Fail("a skin's inverse bind matrices do not match its joints");
             for (std::size_t j = 0; j < v.count; ++j)
                 for (int e = 0; e < 16; ++e) {
@@ -249,35 +381,36 @@ public:
         return true;
     }
 
-    bool Clip(const tinygltf::Animation& a, std::size_t index, const ModelAsset& asset,
-              std::shared_ptr<AnimationClip>& out) {
+    bool Clip(const Json& a, std::size_t index, const ModelAsset& asset, std::shared_ptr<AnimationClip>& out) {
         std::map<int, AnimationClip::Curve> curves;
-        for (const tinygltf::AnimationChannel& c : a.channels) {
-            if (c.target_path == "weights") continue;
-            if (c.target_node < 0 || static_cast<std::size_t>(c.target_node) >= asset.nodes.size())
-                return Fail("a clip animates a node that does not exist");
-            if (c.sampler < 0 || static_cast<std::size_t>(c.sampler) >= a.samplers.size())
-                return Fail("a clip's channel has no sampler");
-            const tinygltf::AnimationSampler& s = a.samplers[c.sampler];
-            bool rotation = c.target_path == "rotation";
-            if (!rotation && c.target_path != "translation" && c.target_path != "scale")
-                return Fail("a clip animates \"" + c.target_path + "\"");
+        const Json::Array& samplers = a["samplers"].AsArray();
+        for (const Json& c : a["channels"].AsArray()) {
+            const Json& target = c["target"];
+            const std::string path = target.Get("path", "");
+            const int node = IntOf(target, "node"), sampler = IntOf(c, "sampler");
+            if (path == "weights") continue;
+            if (node < 0 || static_cast<std::size_t>(node) >= asset.nodes.size()) return Fail("a clip animates a node that does not exist");
+            if (sampler < 0 || static_cast<std::size_t>(sampler) >= samplers.size()) return Fail("a clip's channel has no sampler");
+            const Json& s = samplers[sampler];
+            const std::string interpolation = s.Get("interpolation", "LINEAR");
+            bool rotation = path == "rotation";
+            if (!rotation && path != "translation" && path != "scale") return Fail("a clip animates \"" + path + "\"");
             AccessorView times, values;
-            if (!View(s.input, 1, {TINYGLTF_COMPONENT_TYPE_FLOAT}, times, "clip time")) return false;
-            if (!View(s.output, rotation ? 4 : 3,
-                      rotation ? std::initializer_list<int>{TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_COMPONENT_TYPE_BYTE,
-                                                            TINYGLTF_COMPONENT_TYPE_SHORT, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE,
-                                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT}
-                               : std::initializer_list<int>{TINYGLTF_COMPONENT_TYPE_FLOAT},
+            if (!View(IntOf(s, "input"), 1, {kFloat}, times, "clip time")) return false;
+            if (!View(IntOf(s, "output"), rotation ? 4 : 3,
+                      rotation ? std::initializer_list<int>{kFloat, kByte,
+                                                            kShort, kUnsignedByte,
+                                                            kUnsignedShort}
+                               : std::initializer_list<int>{kFloat},
                       values, "clip value"))
                 return false;
             // Cubic keys hold an in-tangent, the value and an out-tangent: only the value is used.
-            const bool cubic = s.interpolation == "CUBICSPLINE";
+            const bool cubic = interpolation == "CUBICSPLINE";
             const std::size_t per = cubic ? 3 : 1, offset = cubic ? 1 : 0;
             if (values.count != times.count * per) return Fail("a clip's keys do not have one value a time");
-            AnimationClip::Curve& curve = curves[c.target_node];
-            curve.path = asset.PathOf(c.target_node);
-            const bool step = s.interpolation == "STEP";
+            AnimationClip::Curve& curve = curves[node];
+            curve.path = asset.PathOf(node);
+            const bool step = interpolation == "STEP";
             float last = 0;
             for (std::size_t k = 0; k < times.count; ++k) {
                 float time = times.Float(k, 0);
@@ -289,54 +422,52 @@ public:
                     curve.rotation.push_back({time, q.Normalized()});
                 } else {
                     Vec3 v{values.Float(e, 0), values.Float(e, 1), values.Float(e, 2)};
-                    if (c.target_path == "translation") curve.position.push_back({time, {-v.x, v.y, v.z}});
+                    if (path == "translation") curve.position.push_back({time, {-v.x, v.y, v.z}});
                     else curve.scale.push_back({time, v});
                 }
             }
             if (rotation) curve.rotationStep = step;
-            else if (c.target_path == "translation") curve.positionStep = step;
+            else if (path == "translation") curve.positionStep = step;
             else curve.scaleStep = step;
         }
         std::vector<AnimationClip::Curve> list;
         for (auto& [node, curve] : curves) list.push_back(std::move(curve));
-        out = AnimationClip::Make(a.name.empty() ? "Clip" + std::to_string(index) : a.name, std::move(list), -1, false);
+        const std::string name = a.Get("name", "");
+        out = AnimationClip::Make(name.empty() ? "Clip" + std::to_string(index) : name, std::move(list), -1, false);
         return true;
     }
 
 private:
-    const tinygltf::Model& m_;
+    const Json::Array& accessors_;
+    const Json::Array& views_;
+    const Json::Array& materials_;
+    const Json::Array& meshes_;
+    const Json::Array& skins_;
+    std::vector<std::string_view> buffers_;
     std::string& error_;
 };
 
-/// The pictures are decoded by the engine from their checked buffer views, not by the parser.
-bool KeepImageUndecoded(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
-    return true;
-}
-
-bool Refuse(const std::string&, void*) { return false; }
-std::string SameName(const std::string& path, void*) { return path; }
-bool RefuseRead(std::vector<unsigned char>*, std::string* err, const std::string&, void*) {
-    if (err) *err += "a model may not read other files";
-    return false;
-}
-bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
-
-bool ReadImages(const tinygltf::Model& m, ModelAsset& asset, std::string& error) {
-    for (const tinygltf::Image& image : m.images) {
+/// The pictures are kept as their bytes from their checked buffer views, with their sizes.
+bool ReadImages(const Json& document, const std::vector<std::string_view>& buffers, ModelAsset& asset, std::string& error) {
+    const Json::Array& views = document["bufferViews"].AsArray();
+    for (const Json& image : document["images"].AsArray()) {
         ModelPicture picture;
-        picture.name = asset.name + " picture " + image.name;
+        const std::string name = image.Get("name", "");
+        picture.name = asset.name + " picture " + name;
         std::optional<ImageSize> size;
-        if (image.bufferView >= 0 && static_cast<std::size_t>(image.bufferView) < m.bufferViews.size()) {
-            const tinygltf::BufferView& v = m.bufferViews[image.bufferView];
-            if (v.buffer >= 0 && static_cast<std::size_t>(v.buffer) < m.buffers.size() &&
-                static_cast<std::uint64_t>(v.byteOffset) + v.byteLength <= m.buffers[v.buffer].data.size()) {
-                const auto* bytes = reinterpret_cast<const char*>(m.buffers[v.buffer].data.data() + v.byteOffset);
-                picture.encoded.assign(bytes, v.byteLength);
+        const int view = IntOf(image, "bufferView");
+        if (view >= 0 && static_cast<std::size_t>(view) < views.size()) {
+            const Json& v = views[view];
+            const int buffer = IntOf(v, "buffer");
+            auto offset = SizeOf(v, "byteOffset"), length = SizeOf(v, "byteLength");
+            if (buffer >= 0 && static_cast<std::size_t>(buffer) < buffers.size() && offset && length &&
+                *offset + *length <= buffers[buffer].size()) {
+                picture.encoded.assign(buffers[buffer].substr(*offset, *length));
                 size = Image::SizeOf(picture.encoded, picture.name);
             }
         }
         if (!size) {
-            error = "picture \"" + image.name + "\" is not an embedded image that can be decoded";
+            error = "picture \"" + name + "\" is not an embedded image that can be decoded";
             return false;
         }
         picture.width = size->width;
@@ -346,10 +477,13 @@ bool ReadImages(const tinygltf::Model& m, ModelAsset& asset, std::string& error)
     return true;
 }
 
-int ImageOf(const tinygltf::Model& m, int texture) {
-    if (texture < 0 || static_cast<std::size_t>(texture) >= m.textures.size()) return -1;
-    int source = m.textures[texture].source;
-    return source >= 0 && static_cast<std::size_t>(source) < m.images.size() ? source : -1;
+/// The picture a texture reference ({"index": n}) shows, or -1.
+int ImageOf(const Json& document, const Json& reference) {
+    const Json::Array& textures = document["textures"].AsArray();
+    const int texture = IntOf(reference, "index");
+    if (texture < 0 || static_cast<std::size_t>(texture) >= textures.size()) return -1;
+    const int source = IntOf(textures[texture], "source");
+    return source >= 0 && static_cast<std::size_t>(source) < document["images"].Size() ? source : -1;
 }
 
 Color ColorOf(const std::vector<double>& v, Color fallback) {
@@ -360,10 +494,11 @@ Color ColorOf(const std::vector<double>& v, Color fallback) {
     return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
 }
 
-bool BuildTree(const tinygltf::Model& m, ModelAsset& asset, std::string& error) {
-    for (std::size_t i = 0; i < m.nodes.size(); ++i)
-        for (int child : m.nodes[i].children) {
-            if (child < 0 || static_cast<std::size_t>(child) >= m.nodes.size()) {
+bool BuildTree(const Json& document, ModelAsset& asset, std::string& error) {
+    const Json::Array& nodes = document["nodes"].AsArray();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (int child : IndicesOf(nodes[i]["children"])) {
+            if (child < 0 || static_cast<std::size_t>(child) >= nodes.size()) {
                 error = "a node names a child that does not exist";
                 return false;
             }
@@ -383,9 +518,10 @@ bool BuildTree(const tinygltf::Model& m, ModelAsset& asset, std::string& error) 
                 return false;
             }
     }
-    int scene = m.defaultScene >= 0 ? m.defaultScene : 0;
-    if (static_cast<std::size_t>(scene) < m.scenes.size()) {
-        for (int n : m.scenes[scene].nodes)
+    const Json::Array& scenes = document["scenes"].AsArray();
+    const int scene = std::max(0, IntOf(document, "scene"));
+    if (static_cast<std::size_t>(scene) < scenes.size()) {
+        for (int n : IndicesOf(scenes[scene]["nodes"]))
             if (n >= 0 && static_cast<std::size_t>(n) < asset.nodes.size() && asset.nodes[n].parent < 0 &&
                 std::find(asset.roots.begin(), asset.roots.end(), n) == asset.roots.end())
                 asset.roots.push_back(n);
@@ -449,46 +585,46 @@ std::shared_ptr<ModelAsset> ParseGlb(std::string_view bytes, const std::string& 
         error = "model " + name + " is too large";
         return nullptr;
     }
-    tinygltf::TinyGLTF loader;
-    loader.SetImageLoader(KeepImageUndecoded, nullptr);
-    loader.SetFsCallbacks({Refuse, SameName, RefuseRead, RefuseWrite, nullptr});
-    tinygltf::Model m;
-    std::string err, warn;
-    if (!loader.LoadBinaryFromMemory(&m, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned int>(bytes.size()), "")) {
-        while (!err.empty() && err.back() == '\n') err.pop_back();
-        error = "model " + name + " cannot be read: " + (err.empty() ? "it is not a glTF binary" : err);
+    std::optional<Json> document;
+    std::vector<std::string_view> buffers;
+    if (!ReadDocument(bytes, document, buffers, error)) {
+        error = "model " + name + " cannot be read: " + error;
         return nullptr;
     }
+    const Json& m = *document;
     auto asset = std::make_shared<ModelAsset>();
     asset->name = name;
-    Reader reader(m, error);
-    asset->nodes.resize(m.nodes.size());
+    Reader reader(m, buffers, error);
+    const Json::Array& nodes = m["nodes"].AsArray();
+    asset->nodes.resize(nodes.size());
     bool ok = true;
-    for (std::size_t i = 0; ok && i < m.nodes.size(); ++i) ok = reader.Node(m.nodes[i], asset->nodes[i]);
-    ok = ok && BuildTree(m, *asset, error) && ReadImages(m, *asset, error);
-    for (std::size_t i = 0; ok && i < m.meshes.size(); ++i) {
+    for (std::size_t i = 0; ok && i < nodes.size(); ++i) ok = reader.Node(nodes[i], asset->nodes[i]);
+    ok = ok && BuildTree(m, *asset, error) && ReadImages(m, buffers, *asset, error);
+    for (const Json& mesh : m["meshes"].AsArray()) {
+        if (!ok) break;
         asset->meshes.emplace_back();
-        for (const tinygltf::Primitive& p : m.meshes[i].primitives) {
+        for (const Json& p : mesh["primitives"].AsArray()) {
             asset->meshes.back().emplace_back();
             ok = ok && reader.Primitive(p, asset->meshes.back().back());
         }
     }
-    for (const tinygltf::Material& mat : m.materials) {
+    for (const Json& mat : m["materials"].AsArray()) {
+        const Json& pbr = mat["pbrMetallicRoughness"];
         ModelMaterial out;
-        out.name = mat.name;
-        out.baseColor = ColorOf(mat.pbrMetallicRoughness.baseColorFactor, Color::White());
-        out.albedoImage = ImageOf(m, mat.pbrMetallicRoughness.baseColorTexture.index);
-        out.emissive = ColorOf(mat.emissiveFactor, Color::Black());
-        out.emissiveImage = ImageOf(m, mat.emissiveTexture.index);
-        out.blended = mat.alphaMode == "BLEND";
+        out.name = mat.Get("name", "");
+        out.baseColor = ColorOf(NumbersOf(pbr["baseColorFactor"]), Color::White());
+        out.albedoImage = ImageOf(m, pbr["baseColorTexture"]);
+        out.emissive = ColorOf(NumbersOf(mat["emissiveFactor"]), Color::Black());
+        out.emissiveImage = ImageOf(m, mat["emissiveTexture"]);
+        out.blended = mat.Get("alphaMode", "") == "BLEND";
         asset->materials.push_back(out);
     }
-    for (std::size_t i = 0; ok && i < m.skins.size(); ++i) {
+    const Json::Array& skins = m["skins"].AsArray();
+    for (std::size_t i = 0; ok && i < skins.size(); ++i) {
         asset->skins.emplace_back();
-        ok = reader.Skin(m.skins[i], *asset, asset->skins.back());
+        ok = reader.Skin(skins[i], *asset, asset->skins.back());
     }
-    for (std::size_t i = 0; ok && i < m.nodes.size(); ++i) {
+    for (std::size_t i = 0; ok && i < asset->nodes.size(); ++i) {
         const ModelNode& node = asset->nodes[i];
         if (node.skin < 0 || node.mesh < 0) continue;
         for (const ModelPrimitive& p : asset->meshes[node.mesh])
@@ -496,9 +632,10 @@ std::shared_ptr<ModelAsset> ParseGlb(std::string_view bytes, const std::string& 
                 for (std::uint8_t j : v.joints)
                     if (j >= asset->skins[node.skin].joints.size()) ok = reader.Fail("a vertex names a joint its skin does not have");
     }
-    for (std::size_t i = 0; ok && i < m.animations.size(); ++i) {
+    const Json::Array& animations = m["animations"].AsArray();
+    for (std::size_t i = 0; ok && i < animations.size(); ++i) {
         asset->clips.emplace_back();
-        ok = reader.Clip(m.animations[i], i, *asset, asset->clips.back());
+        ok = reader.Clip(animations[i], i, *asset, asset->clips.back());
     }
     if (!ok) {
         error = "model " + name + " is broken: " + error;
@@ -619,18 +756,33 @@ void ModelAssets::ReadAheadFor(const Json& document) {
 
 void ModelAssets::DecodePicturesAhead(bool decode) { gDecodeAhead = decode; }
 
-void ModelAssets::ReleaseUploaded(std::string_view resourcePath) {
+std::vector<std::vector<MeshData>> ModelAssets::TakeMeshes(std::string_view resourcePath) {
+    std::vector<std::vector<MeshData>> meshes;
+    auto it = Cache().find(resourcePath);
+    if (it == Cache().end() || !it->second) return meshes;
+    for (auto& primitives : it->second->meshes) {
+        meshes.emplace_back();
+        for (ModelPrimitive& primitive : primitives) {
+            MeshData& kept = primitive.mesh;
+            MeshData& taken = meshes.back().emplace_back();
+            taken.vertices.swap(kept.vertices);
+            taken.indices.swap(kept.indices);
+            taken.smooth = kept.smooth;
+            taken.skinned = kept.skinned;
+            taken.boundsCenter = kept.boundsCenter;
+            taken.boundsRadius = kept.boundsRadius;
+        }
+    }
+    return meshes;
+}
+
+void ModelAssets::ReleasePictures(std::string_view resourcePath) {
     auto it = Cache().find(resourcePath);
     if (it == Cache().end() || !it->second) return;
     for (ModelPicture& picture : it->second->images) {
         std::string().swap(picture.encoded);
         picture.decoded.reset();
     }
-    for (auto& primitives : it->second->meshes)
-        for (ModelPrimitive& primitive : primitives) {
-            std::vector<MeshVertex>().swap(primitive.mesh.vertices);
-            std::vector<std::uint32_t>().swap(primitive.mesh.indices);
-        }
 }
 
 void ModelAssets::Clear() {

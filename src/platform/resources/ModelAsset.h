@@ -100,10 +100,13 @@ public:
     /// Whether models read ahead come with their pictures decoded (a window draws them; headless
     /// nothing needs the pixels). Off at first.
     static void DecodePicturesAhead(bool decode);
-    /// Lets what the renderer has taken of a model read before go: its pictures, encoded and
-    /// decoded, and its meshes' vertices and indices (the sizes, flags, nodes, materials, skins
-    /// and clips stay). Main thread, as Load.
-    static void ReleaseUploaded(std::string_view resourcePath);
+    /// Hands the renderer the meshes of a model read before, without a copy: their vertices and
+    /// indices move out (the model keeps each mesh's flags and bounds). Per mesh, per primitive.
+    /// Main thread, as Load.
+    static std::vector<std::vector<MeshData>> TakeMeshes(std::string_view resourcePath);
+    /// Lets the pictures of a model read before go, encoded and decoded, once the renderer holds
+    /// them as textures (their sizes stay). Main thread, as Load.
+    static void ReleasePictures(std::string_view resourcePath);
     static void Clear();
 };
 

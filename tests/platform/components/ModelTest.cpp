@@ -186,8 +186,8 @@ TEST_F(ModelScene, TheBlobShadowLiesUnderTheFollowedNodeOnTheGround) {
 
 namespace {
 
-// The renderer holds a model's pictures as textures and its meshes: the model's own copies go,
-// their sizes stay.
+// The renderer holds a model's pictures as textures and takes over its meshes: the model's own
+// copies go, their sizes, bounds and flags stay.
 TEST_F(ModelScene, AModelsPicturesAndMeshesLeaveMemoryOnceTheRendererHoldsThem) {
     const RenderModel* model = ModelLibrary::Get("models/demo/crate.glb");
     ASSERT_TRUE(model);
@@ -211,6 +211,11 @@ TEST_F(ModelScene, AModelsPicturesAndMeshesLeaveMemoryOnceTheRendererHoldsThem) 
             const MeshData* held = RenderSystem::Instance().renderer().Meshes().Find(model->meshes[m][p]);
             ASSERT_TRUE(held);
             EXPECT_FALSE(held->vertices.empty()) << "the renderer's copy stays";
+            const MeshData& kept = model->asset->meshes[m][p].mesh;
+            EXPECT_GT(kept.boundsRadius, 0) << "the model keeps its mesh's bounds and flags";
+            EXPECT_EQ(kept.boundsRadius, held->boundsRadius);
+            EXPECT_EQ(kept.smooth, held->smooth);
+            EXPECT_EQ(kept.skinned, held->skinned);
         }
     EXPECT_EQ(ModelLibrary::Get("models/demo/crate.glb"), model) << "and the model is not read again";
 }
