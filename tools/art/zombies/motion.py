@@ -213,7 +213,7 @@ def attack2(k, t):
     to keep its reach), so that at its reach its head and fists come down into the player's
     view instead of passing over it. The arms are aimed in the world, however far the trunk
     bows: degrees from hanging, -90 straight ahead, -180 straight up."""
-    tall = min(1.0, max(0.0, k["head_over_eye"] / 1.7))
+    tall = min(1.0, max(0.0, k["head_over_eye"] / 1.4))
     bent = stance(k)["Spine"][0] + stance(k)["Chest"][0]
     rest = {}
     spine, chest, bow = -14 + 40 * tall, -10 + 24 * tall, 30 * tall
