@@ -35,10 +35,14 @@ class Glb:
         struct.pack_into(f"<{count * width}{code}", self.data, start, *[x for r in rows for x in r])
 
     def put_in_order(self, p, columns, key_names):
-        """Writes the primitive's attributes (`columns`, by name) sorted by `key_names` and its
-        triangles in one order, each turned to start at its least index (winding kept)."""
+        """Writes the primitive's attributes (`columns`, by name) sorted by `key_names`, then by
+        the others, and its triangles in one order, each turned to start at its least index
+        (winding kept)."""
         count = len(columns["POSITION"])
-        order = sorted(range(count), key=lambda i: tuple(columns[n][i] for n in key_names))
+        # Vertices equal in the key attributes are ordered by the rest too, never left in the
+        # exporter's order, which changes from run to run.
+        every = list(key_names) + sorted(set(columns) - set(key_names))
+        order = sorted(range(count), key=lambda i: tuple(columns[n][i] for n in every))
         # Vertices alike in every key attribute are one: the indices all name the first of them.
         first, new_index = {}, {}
         for new, old in enumerate(order):

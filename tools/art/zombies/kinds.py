@@ -1,6 +1,7 @@
 """The ten zombie kinds as the modeller sees them: the body proportions come from the zombie
 templates' generator (so a model fits its kind's hit box, reach and scale), and this table adds
 the look: bulk, posture, clothes, palette, details and the clips its animator states play."""
+import json
 import os
 import sys
 
@@ -59,10 +60,27 @@ def kind(n):
     own = [f"idle{k['idle']}", f"move{k['move']}", f"attack{k['atk']}"]
     k["clips"] = sorted(set(["idle1"] + own + COMMON_CLIPS))
     k["texture_size"] = 1024 if n == 10 else 512
+    # How far the standing head's middle rises over the player's eye, in metres.
+    head = k["leg"] + 0.14 + k["torso"] + 0.07 + k["head"] * 0.95
+    k["head_over_eye"] = head * k["scale"] - PLAYER_EYE
     return k
 
 
 ALL = sorted(LOOKS)
+
+
+def player_eye():
+    """The player's eye height in metres, from the player's template: its body stands on its
+    controller (the node at half the controller's height) and the camera sits above that node."""
+    with open(os.path.join(ROOT, "assets", "3_Player_Prefab", "Player.json")) as f:
+        player = json.load(f)
+    body = next(c for c in player["components"] if c["type"] == "CharacterController")
+    camera = next(c for c in player["children"] if c["name"] == "Main_Camera")
+    return body["height"] / 2 - body["center"][1] + camera["position"][1]
+
+
+# The attacks bring the head and the striking hands into the view of a player whose eye is here.
+PLAYER_EYE = player_eye()
 
 # Clip lengths in seconds, from the templates' generator.
 CLIP_LENGTHS = make_zombies.CLIP_LENGTHS

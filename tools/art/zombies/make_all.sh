@@ -11,9 +11,11 @@ kinds=("$@")
 [ ${#kinds[@]} -eq 0 ] && kinds=(1 2 3 4 5 6 7 8 9 10)
 mkdir -p "$out"
 for n in "${kinds[@]}"; do rm -f "$out/$n.glb"; done
-# Kinds are independent: ${JOBS:-2} Blenders at a time.
-printf '%s\n' "${kinds[@]}" | xargs -P "${JOBS:-2}" -I{} sh -c \
-  'blender -b --factory-startup --python "$0/make_zombie.py" -- {} "$1" 2>&1 | grep -E "^zombie|Error: " || true' "$here" "$out"
+# Kinds are independent: ${JOBS:-3} Blenders at a time, each on one thread. Threaded modifiers,
+# weighting and unwrapping leave last-bit noise in positions, weights and uvs, and a noisy value
+# next to a rounding boundary rounds either way: one thread gives the same values every run.
+printf '%s\n' "${kinds[@]}" | xargs -P "${JOBS:-3}" -I{} sh -c \
+  'blender -b -t 1 --factory-startup --python "$0/make_zombie.py" -- {} "$1" 2>&1 | grep -E "^zombie|Error: " || true' "$here" "$out"
 for n in "${kinds[@]}"; do
   [ -s "$out/$n.glb" ] || { echo "zombie $n was not made" >&2; exit 1; }
 done

@@ -198,33 +198,66 @@ def attack1(k, t):
     return [(0, rest), (t - 0.12, back), (t, rake), (t + 0.1, scale(rake, 0.9)), (1.0, rest)]
 
 
+def crouch(k, bow, squat):
+    """The trunk bowed `bow` degrees at the hips and the knees bent by `squat`, the feet kept
+    flat under the body: the hips sink as far as the bent legs shorten."""
+    drop = (k["leg"] - 0.08) * (1 - math.cos(math.radians(squat)))
+    return {"Hips": (bow, 0, 0), "Thigh_L": (-bow - squat, 0, 0), "Thigh_R": (-bow - squat, 0, 0),
+            "Shin_L": (2 * squat, 0, 0), "Shin_R": (2 * squat, 0, 0), "Foot_L": (-squat, 0, 0), "Foot_R": (-squat, 0, 0),
+            "root": (0, 0, -drop)}
+
+
 def attack2(k, t):
-    """A two-fisted slam: both arms rise high behind the head, then hammer down."""
+    """A two-fisted slam: both arms rise high, then hammer down. A kind that stands tall over
+    the player bows and crouches into it as far as its height needs (and shifts its hips back
+    to keep its reach), so that at its reach its head and fists come down into the player's
+    view instead of passing over it. The arms are aimed in the world, however far the trunk
+    bows: degrees from hanging, -90 straight ahead, -180 straight up."""
+    tall = min(1.0, max(0.0, k["head_over_eye"] / 1.4))
+    bent = stance(k)["Spine"][0] + stance(k)["Chest"][0]
     rest = {}
-    up = {"Spine": (-14, 0, 0), "Chest": (-10, 0, 0), "Head": (-16, 0, 0), "Jaw": (20, 0, 0),
-          "UpperArm_L": (-175, out("L", -8), 0), "UpperArm_R": (-175, out("R", -8), 0),
-          "Forearm_L": (-45, 0, 0), "Forearm_R": (-45, 0, 0), "Thigh_L": (-10, 0, 0), "Shin_L": (10, 0, 0),
-          "root": (0, 0.04, 0.02)}
-    down = {"Spine": (30, 0, 0), "Chest": (22, 0, 0), "Neck": (-16, 0, 0), "Head": (-8, 0, 0), "Jaw": (30, 0, 0),
-            "UpperArm_L": (-100, out("L", -12), 0), "UpperArm_R": (-100, out("R", -12), 0),
-            "Forearm_L": (-5, 0, 0), "Forearm_R": (-5, 0, 0), "Hand_L": (-30, 0, 0), "Hand_R": (-30, 0, 0),
-            "Thigh_L": (-30, 0, 0), "Shin_L": (30, 0, 0), "Thigh_R": (-10, 0, 0), "Shin_R": (25, 0, 0),
-            "root": (0, -0.08, -0.09)}
+    spine, chest, bow = -14 + 40 * tall, -10 + 24 * tall, 30 * tall
+    raised = -165 - (bent + spine + chest + bow)
+    up = add({"Spine": (spine, 0, 0), "Chest": (chest, 0, 0), "Head": (-16 - 30 * tall, 0, 0), "Jaw": (20, 0, 0),
+              "UpperArm_L": (raised, out("L", -8), 0), "UpperArm_R": (raised, out("R", -8), 0),
+              "Forearm_L": (-45, 0, 0), "Forearm_R": (-45, 0, 0),
+              "Thigh_L": (-10, 0, 0), "Shin_L": (10, 0, 0), "root": (0, 0.04 + 0.15 * tall, 0.02)},
+             crouch(k, bow, 45 * tall))
+    spine, chest, bow = 30 - 10 * tall, 22 - 10 * tall, 25 * tall
+    fist = -75 + 40 * tall - (bent + spine + chest + bow)
+    down = add({"Spine": (spine, 0, 0), "Chest": (chest, 0, 0), "Neck": (-16 + 30 * tall, 0, 0),
+                "Head": (-8 - 40 * tall, 0, 0), "Jaw": (30, 0, 0),
+                "Shoulder_L": (0, 0, out("L", 12)), "Shoulder_R": (0, 0, out("R", 12)),
+                "UpperArm_L": (fist, out("L", 20 + 20 * tall), 0), "UpperArm_R": (fist, out("R", 20 + 20 * tall), 0),
+                "Forearm_L": (-50, 0, 0), "Forearm_R": (-50, 0, 0), "Hand_L": (-30, 0, 0), "Hand_R": (-30, 0, 0),
+                "Thigh_L": (-20, 0, 0), "Shin_L": (10, 0, 0), "Shin_R": (10, 0, 0),
+                "root": (0, -0.08 + 0.3 * tall, -0.06)},
+               crouch(k, bow, 40 * tall))
     return [(0, rest), (t - 0.15, up), (t, down), (t + 0.15, scale(down, 0.92)), (1.3, rest)]
 
 
 def attack3(k, t):
-    """The crawler's lunge: it sinks back on its haunches, then springs forward, claws first."""
-    rest = {}
-    coil = {"Hips": (-10, 0, 0), "Neck": (-12, 0, 0), "Head": (-10, 0, 0), "Jaw": (10, 0, 0),
-            "UpperArm_L": (20, 0, 0), "UpperArm_R": (20, 0, 0), "Thigh_L": (-15, 0, 0), "Thigh_R": (-15, 0, 0),
-            "root": (0, 0.1, -0.06)}
-    spring = {"Hips": (-12, 0, 0), "Spine": (-6, 0, 0), "Neck": (-5, 0, 0), "Head": (10, 0, 0), "Jaw": (34, 0, 0),
-              "UpperArm_L": (-60, out("L", 10), 0), "UpperArm_R": (-55, out("R", 10), 0),
-              "Forearm_L": (-10, 0, 0), "Forearm_R": (-10, 0, 0), "Hand_L": (30, 0, 0), "Hand_R": (30, 0, 0),
-              "Thigh_L": (28, 0, 0), "Thigh_R": (28, 0, 0), "Shin_L": (-30, 0, 0), "Shin_R": (-30, 0, 0),
-              "root": (0, -0.32, 0.05)}
-    return [(0, rest), (0.25, coil), (t, spring), (t + 0.1, scale(spring, 0.85)), (0.9, rest)]
+    """The crawler's pounce: it rears up off its hands onto its knees with its claws high over
+    its head, cocks them further back, then rakes both down and forward at the player's chest, so
+    that its head and claws come up into a standing player's view; then it drops back onto all
+    fours. The rake is the fastest swing of the clip, and it lands at the strike."""
+    legs = {"Thigh_L": (86, 0, 0), "Thigh_R": (86, 0, 0), "Shin_L": (-6, 0, 0), "Shin_R": (-6, 0, 0),
+            "Foot_L": (-20, 0, 0), "Foot_R": (-20, 0, 0)}
+
+    def reared(hips, spine, chest, arms, sideways, forearms, hands, jaw, root):
+        pose = {"Hips": (hips, 0, 0), "Spine": (spine, 0, 0), "Chest": (chest, 0, 0), "Neck": (28, 0, 0),
+                "Head": (24, 0, 0), "Jaw": (jaw, 0, 0), "root": root}
+        for side in ("L", "R"):
+            pose[f"UpperArm_{side}"] = (arms, out(side, sideways), 0)
+            pose[f"Forearm_{side}"] = (forearms, 0, 0)
+            pose[f"Hand_{side}"] = (hands, 0, 0)
+        pose.update(legs)
+        return pose
+
+    rear = reared(-58, -10, -6, -95, -10, -40, 50, 24, (0, 0.02, 0.02))
+    cocked = reared(-60, -12, -8, -135, -16, -15, 40, 30, (0, 0.04, 0.02))
+    rake = reared(-56, -2, 2, -66, 16, 0, 25, 36, (0, 0, 0.04))
+    return [(0, {}), (0.2, rear), (t - 0.1, cocked), (t, rake), (t + 0.12, scale(rake, 0.9)), (0.9, {})]
 
 
 def attack4(k, t):
