@@ -20,7 +20,11 @@ public:
     static std::unique_ptr<GlBackend> Create(std::string& error);
     ~GlBackend();
 
-    void SetTexture(TextureHandle handle, const Image& image, TextureUse use);
+    /// Makes the picture a texture whose first level is the picture halved `skipLevels` times
+    /// (mipmapped uses); returns the bytes it holds.
+    std::size_t SetTexture(TextureHandle handle, const Image& image, TextureUse use, int skipLevels = 0);
+    /// Sends the meshes added since the last call; once sent their vertices are not read again.
+    void UploadMeshes(const MeshLibrary& meshes);
     /// The glyph atlas is a coverage texture; only changed rows are sent.
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,

@@ -140,6 +140,7 @@ MeshLibrary::MeshLibrary() {
     primitives_[int(PrimitiveShape::Cylinder)] = Add(MakeCylinder());
     primitives_[int(PrimitiveShape::Plane)] = Add(MakeFlat(10, Vec3::Right(), Vec3::Forward(), Vec3::Up()));
     primitives_[int(PrimitiveShape::Quad)] = Add(MakeFlat(1, Vec3::Right(), Vec3::Up(), -Vec3::Forward()));
+    for (MeshHandle primitive : primitives_) KeepVertices(primitive);
 }
 
 MeshHandle MeshLibrary::Add(MeshData mesh) {
@@ -155,12 +156,33 @@ MeshHandle MeshLibrary::Add(MeshData mesh) {
         }
     mesh.ComputeBounds();
     meshes_.push_back(std::move(mesh));
+    kept_.push_back(false);
     return MeshHandle{static_cast<std::uint32_t>(meshes_.size())};
 }
 
 const MeshData* MeshLibrary::Find(MeshHandle handle) const {
     if (handle.id == 0 || handle.id > meshes_.size()) return nullptr;
     return &meshes_[handle.id - 1];
+}
+
+void MeshLibrary::ReleaseVertices() {
+    for (; released_ < meshes_.size(); ++released_) {
+        if (kept_[released_]) continue;
+        MeshData& mesh = meshes_[released_];
+        std::vector<MeshVertex>().swap(mesh.vertices);
+        std::vector<std::uint32_t>().swap(mesh.indices);
+    }
+}
+
+bool MeshLibrary::KeepVertices(MeshHandle handle) {
+    if (!HasVertices(handle)) return false;
+    kept_[handle.id - 1] = true;
+    return true;
+}
+
+bool MeshLibrary::HasVertices(MeshHandle handle) const {
+    const MeshData* mesh = Find(handle);
+    return mesh && !mesh->indices.empty();  // Add refuses meshes without triangles
 }
 
 }  // namespace vq
