@@ -1061,9 +1061,10 @@ void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
     GLuint& texture = impl_->textures[handle.id];
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!texture) {
+        // Left as the driver gives it: every glyph is sent with an empty border round it.
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size(), atlas.Size(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size(), atlas.Size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -1071,15 +1072,12 @@ void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
         // Coverage becomes alpha under white, so text tints like any other image.
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        int first = 0, last = 0;
-        atlas.TakeDirtyRows(first, last);
-        return;
     }
-    int first = 0, last = 0;
-    if (!atlas.TakeDirtyRows(first, last)) return;
+    const std::vector<GlyphPatch> patches = atlas.TakePatches();
+    if (patches.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Size(), last - first, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Pixels() + static_cast<std::size_t>(first) * atlas.Size());
+    for (const GlyphPatch& p : patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RED, GL_UNSIGNED_BYTE, p.coverage.data());
 }
 
 void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
