@@ -310,6 +310,7 @@ int Renderer::SkippedLevels(TextureUse use, float detail, bool software, int wid
 }
 
 void Renderer::SetTextureDetail(float detail) { impl_->textureDetail = detail > 0 ? std::min(detail, 1.0f) : 0.0f; }
+float Renderer::TextureDetail() const { return impl_->textureDetail; }
 
 void Renderer::SetBrightness(float brightness) { impl_->brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness); }
 float Renderer::Brightness() const { return impl_->brightness; }

@@ -126,6 +126,7 @@ public:
     /// picture is scaled down and the first level would be minified anyway. Lightmaps, effect
     /// sheets, interface art and pictures of 64 pixels or less stay whole.
     void SetTextureDetail(float detail);
+    float TextureDetail() const;
     /// The mipmap levels a picture skips under that rule.
     static int SkippedLevels(TextureUse use, float detail, bool software, int width, int height);
     /// The 3D picture's colours times `brightness` (0.5 to 1.5), the interface's left as drawn.
