@@ -144,6 +144,8 @@ struct MeshRange {
     GLsizei count = 0;
     bool indexed = false;
     std::size_t buffer = 0;  // in meshBuffers
+    GLint firstVertex = 0;   // the vertices it reads
+    GLsizei vertexCount = 0;
 };
 
 /// Draws a mesh's triangles from the bound buffers, `instances` times.
@@ -414,14 +416,16 @@ struct GlBackend::Impl {
                 auto first = static_cast<GLint>(indexWritten);
                 if (indices)
                     for (std::uint32_t i : m.indices) indices[indexWritten++] = base + i;
-                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true, buffer});
+                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true, buffer, static_cast<GLint>(base),
+                                      static_cast<GLsizei>(m.vertices.size())});
                 continue;
             }
             auto first = static_cast<GLint>(out.written);
             if (out.next)
                 AppendTriangles(out, m.indices.size(), false,
                                 [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
-            meshRanges.push_back({first, static_cast<GLsizei>(out.written - first), false, buffer});
+            const auto count = static_cast<GLsizei>(out.written - first);
+            meshRanges.push_back({first, count, false, buffer, first, count});
         }
         if (out.next) glUnmapBuffer(GL_ARRAY_BUFFER);
         if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
@@ -1055,6 +1059,52 @@ std::size_t GlBackend::SetTexture(TextureHandle handle, const Image& image, Text
 }
 
 void GlBackend::UploadMeshes(const MeshLibrary& meshes) { impl_->UploadMeshes(meshes); }
+
+std::optional<MeshData> GlBackend::ReadMesh(MeshHandle handle, const MeshData& held) {
+    Impl& g = *impl_;
+    if (handle.id == 0 || handle.id > g.meshRanges.size()) return std::nullopt;
+    const MeshRange& range = g.meshRanges[handle.id - 1];
+    const MeshBuffer& buffer = g.meshBuffers[range.buffer];
+    MeshData mesh;
+    mesh.smooth = held.smooth;
+    mesh.skinned = held.skinned;
+    mesh.boundsCenter = held.boundsCenter;
+    mesh.boundsRadius = held.boundsRadius;
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.vertices);
+    const auto* drawn = static_cast<const DrawVertex*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(range.firstVertex * sizeof(DrawVertex)),
+                         static_cast<GLsizeiptr>(range.vertexCount * sizeof(DrawVertex)), GL_MAP_READ_BIT));
+    if (!drawn) return std::nullopt;
+    mesh.vertices.resize(static_cast<std::size_t>(range.vertexCount));
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const DrawVertex& d = drawn[i];
+        MeshVertex& v = mesh.vertices[i];
+        v.position = d.position;
+        v.uv = d.uv;
+        v.normal = d.normal;
+        v.uv2 = d.uv2;
+        for (int k = 0; k < 4; ++k) {
+            v.joints[k] = d.joints[k];
+            v.weights[k] = d.weights[k] / 255.0f;
+        }
+    }
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    if (!range.indexed) {
+        // Drawn triangle by triangle: the vertices are the triangles in order.
+        mesh.indices.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.indices.size(); ++i) mesh.indices[i] = static_cast<std::uint32_t>(i);
+        return mesh;
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.indices);
+    const auto* indices = static_cast<const std::uint32_t*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(range.first * sizeof(std::uint32_t)),
+                         static_cast<GLsizeiptr>(range.count * sizeof(std::uint32_t)), GL_MAP_READ_BIT));
+    if (!indices) return std::nullopt;
+    mesh.indices.assign(indices, indices + range.count);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    for (std::uint32_t& i : mesh.indices) i -= static_cast<std::uint32_t>(range.firstVertex);
+    return mesh;
+}
 
 void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
     if (handle.id >= impl_->textures.size()) impl_->textures.resize(handle.id + 1, 0);

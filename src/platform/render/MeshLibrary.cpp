@@ -140,7 +140,6 @@ MeshLibrary::MeshLibrary() {
     primitives_[int(PrimitiveShape::Cylinder)] = Add(MakeCylinder());
     primitives_[int(PrimitiveShape::Plane)] = Add(MakeFlat(10, Vec3::Right(), Vec3::Forward(), Vec3::Up()));
     primitives_[int(PrimitiveShape::Quad)] = Add(MakeFlat(1, Vec3::Right(), Vec3::Up(), -Vec3::Forward()));
-    for (MeshHandle primitive : primitives_) KeepVertices(primitive);
 }
 
 MeshHandle MeshLibrary::Add(MeshData mesh) {
@@ -156,7 +155,6 @@ MeshHandle MeshLibrary::Add(MeshData mesh) {
         }
     mesh.ComputeBounds();
     meshes_.push_back(std::move(mesh));
-    kept_.push_back(false);
     return MeshHandle{static_cast<std::uint32_t>(meshes_.size())};
 }
 
@@ -167,22 +165,12 @@ const MeshData* MeshLibrary::Find(MeshHandle handle) const {
 
 void MeshLibrary::ReleaseVertices() {
     for (; released_ < meshes_.size(); ++released_) {
-        if (kept_[released_]) continue;
         MeshData& mesh = meshes_[released_];
         std::vector<MeshVertex>().swap(mesh.vertices);
         std::vector<std::uint32_t>().swap(mesh.indices);
     }
 }
 
-bool MeshLibrary::KeepVertices(MeshHandle handle) {
-    if (!HasVertices(handle)) return false;
-    kept_[handle.id - 1] = true;
-    return true;
-}
-
-bool MeshLibrary::HasVertices(MeshHandle handle) const {
-    const MeshData* mesh = Find(handle);
-    return mesh && !mesh->indices.empty();  // Add refuses meshes without triangles
-}
+bool MeshLibrary::HasVertices(MeshHandle handle) const { return Find(handle) && handle.id > released_; }
 
 }  // namespace vq

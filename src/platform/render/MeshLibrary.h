@@ -54,19 +54,15 @@ public:
     /// All meshes, handle n at index n - 1.
     const std::vector<MeshData>& All() const { return meshes_; }
 
-    /// Lets go of the vertices and indices of every mesh not kept, once the renderer holds them
-    /// in its buffers; their flags and bounds stay for culling.
+    /// Lets go of the vertices and indices of every mesh, once the renderer holds them in its
+    /// buffers (it reads them back for static geometry); their flags and bounds stay for culling.
     void ReleaseVertices();
-    /// Keeps a mesh's vertices for static geometry, which is merged from them whenever a scene
-    /// batches it; false when they are already gone. The primitive shapes are always kept.
-    bool KeepVertices(MeshHandle handle);
-    /// Whether the mesh's vertices are still held.
+    /// Whether the mesh's vertices are still held here.
     bool HasVertices(MeshHandle handle) const;
 
 private:
     std::vector<MeshData> meshes_;
-    std::vector<bool> kept_;      // by handle id - 1
-    std::size_t released_ = 0;   // meshes before this one are kept or let go
+    std::size_t released_ = 0;  // meshes before this one hold no vertices
     MeshHandle primitives_[6];
 };
 

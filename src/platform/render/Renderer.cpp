@@ -139,9 +139,15 @@ void Renderer::AddStatic(MeshHandle mesh, const Material& material, const Mat4& 
         log::Warning("static geometry with an unknown mesh is skipped");
         return;
     }
-    if (!impl_->meshes.KeepVertices(mesh)) {
-        log::Warning("static geometry is skipped: its mesh was drawn as a moving one first and its vertices are gone");
-        return;
+    // A mesh the renderer holds is read back from its buffers: the library let its copy go.
+    std::optional<MeshData> readBack;
+    if (!impl_->meshes.HasVertices(mesh) && impl_->gl) {
+        readBack = impl_->gl->ReadMesh(mesh, *data);
+        if (!readBack) {
+            log::Warning("static geometry is skipped: its mesh cannot be read back from the renderer");
+            return;
+        }
+        data = &*readBack;
     }
     auto& batches = impl_->frame.staticBatches;
     auto it = std::find_if(batches.begin(), batches.end(), [&](const StaticBatch& b) {
@@ -226,7 +232,7 @@ void Renderer::RenderCamera(const Camera& camera) {
     if (impl_->gl) {
         Vec2 scene = impl_->SceneSize();
         if (!impl_->sceneBegun) {
-            // Drawn from the buffers from now on: the library keeps only what static geometry reads.
+            // Drawn from the buffers from now on: the library's copy is not needed.
             impl_->gl->UploadMeshes(impl_->meshes);
             impl_->meshes.ReleaseVertices();
             if (ShadowMapOn()) impl_->gl->RenderShadows(camera, impl_->frame, impl_->meshes, impl_->stats);

@@ -123,7 +123,8 @@ TEST(TextureDetail, OnlyLargeSurfacePicturesSkipTheirFirstLevel) {
 
 TEST(TextureDetail, TheHeldBytesCountTheLevelsKept) {
     auto renderer = Renderer::CreateHeadless();
-    const std::size_t before = renderer->Stats().textureBytes;
+    renderer->BeginFrame();
+    const std::size_t before = renderer->Stats().textureBytes;  // the glyph atlas
     renderer->SetTextureDetail(0.5f);
     renderer->CreateTexture(Image{256, 256, {}}, TextureUse::Surface);
     renderer->CreateTexture(Image{256, 256, {}}, TextureUse::Lightmap);

@@ -72,29 +72,24 @@ TEST(MeshLibrary, VertexListsAreCheckedBeforeTheyAreKept) {
     EXPECT_EQ(library.Find(MeshHandle{9999}), nullptr);
 }
 
-TEST(MeshLibrary, LetsVerticesGoOnceUploadedButKeepsBoundsAndWhatStaticGeometryReads) {
+TEST(MeshLibrary, LetsVerticesGoOnceUploadedButKeepsFlagsAndBounds) {
     MeshLibrary library;
     MeshData moving = MeshData::FromTriangles({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});
     moving.smooth = true;
-    MeshHandle movingHandle = library.Add(moving);
-    MeshHandle wallHandle = library.Add(MeshData::FromTriangles({{0, 0, 0}, {0, 0, 4}, {0, 4, 0}}));
-    const MeshData before = *library.Find(movingHandle);
-    ASSERT_TRUE(library.KeepVertices(wallHandle)) << "static geometry asks before the first upload";
+    MeshHandle handle = library.Add(moving);
+    const MeshData before = *library.Find(handle);
+    ASSERT_TRUE(library.HasVertices(handle));
 
     library.ReleaseVertices();
-    const MeshData* gone = library.Find(movingHandle);
+    const MeshData* gone = library.Find(handle);
     ASSERT_NE(gone, nullptr) << "the mesh itself stays";
     EXPECT_TRUE(gone->vertices.empty());
     EXPECT_TRUE(gone->indices.empty());
-    EXPECT_FALSE(library.HasVertices(movingHandle));
+    EXPECT_FALSE(library.HasVertices(handle));
+    EXPECT_FALSE(library.HasVertices(library.Primitive(PrimitiveShape::Box)));
     EXPECT_TRUE(gone->smooth) << "its flags choose the shader";
     EXPECT_NEAR(Distance(gone->boundsCenter, before.boundsCenter), 0, 1e-6f) << "its bounds cull it";
     EXPECT_FLOAT_EQ(gone->boundsRadius, before.boundsRadius);
-    EXPECT_FALSE(library.KeepVertices(movingHandle)) << "too late: nothing is left to keep";
-
-    EXPECT_EQ(library.Find(wallHandle)->indices.size(), 3u) << "kept for static geometry";
-    for (PrimitiveShape shape : {PrimitiveShape::Box, PrimitiveShape::Plane, PrimitiveShape::Quad})
-        EXPECT_TRUE(library.HasVertices(library.Primitive(shape))) << "primitives are kept";
 
     MeshHandle later = library.Add(MeshData::FromTriangles({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
     EXPECT_TRUE(library.HasVertices(later)) << "a mesh added after the upload waits for the next";
