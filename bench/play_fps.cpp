@@ -6,6 +6,7 @@
 
 #include "GameBench.h"
 #include "GameProcess.h"
+#include "platform/os/Heap.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ double ProcessCpuMs() {
 }
 
 void MeasureInProcess() {
+    vq::os::TuneHeap();  // as the program's start does
     // The process ends right after the figures: the world's teardown is neither waited for nor measured.
     bench::Game& game = *new bench::Game(true);
     const char* label = "play_fps in-process 1280x720 Map_Scene_1 10 zombies";

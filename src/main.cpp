@@ -27,6 +27,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/os/Heap.h"
 #include "platform/outside/AnalyticsCommand.h"
 #include "platform/outside/MainThreadQueue.h"
 #include "platform/outside/NativePlugin.h"
@@ -63,6 +64,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vq::os::TuneHeap();
     std::string error;
     auto parsed = vq::ParseCommandLine(argc, argv, ALLDATA::STAGE_MAX, &error);
     if (!parsed) return Fail(error + "\n" + vq::CommandLineUsage());

@@ -53,6 +53,7 @@ std::string Default_Value(DESKTOP_SETTING Setting) {
         case DESKTOP_SETTING::FIELD_OF_VIEW: return "60";
         case DESKTOP_SETTING::BRIGHTNESS: return "1";
         case DESKTOP_SETTING::RENDER_SCALE: return "0";
+        case DESKTOP_SETTING::TEXTURE_DETAIL: return "0";
         case DESKTOP_SETTING::MOUSE_SENSITIVITY: return "1";
         default: return "false";
     }
@@ -86,6 +87,7 @@ const char* DESKTOP_OPTIONS::Setting_Name(DESKTOP_SETTING Setting) {
         case DESKTOP_SETTING::FIELD_OF_VIEW: return "display.fov";
         case DESKTOP_SETTING::BRIGHTNESS: return "display.brightness";
         case DESKTOP_SETTING::RENDER_SCALE: return "render.scale";
+        case DESKTOP_SETTING::TEXTURE_DETAIL: return "render.texture_detail";
         case DESKTOP_SETTING::MOUSE_SENSITIVITY: return "bindings.mouse_sensitivity";
         case DESKTOP_SETTING::INVERT_LOOK: return "bindings.invert_look";
     }
@@ -103,6 +105,7 @@ std::vector<std::string> DESKTOP_OPTIONS::Choices(DESKTOP_SETTING Setting) {
         case DESKTOP_SETTING::FIELD_OF_VIEW: return {"50", "55", "60", "65", "70", "75", "80", "85", "90"};
         case DESKTOP_SETTING::BRIGHTNESS: return {"0.5", "0.6", "0.7", "0.8", "0.9", "1", "1.1", "1.2", "1.3", "1.4", "1.5"};
         case DESKTOP_SETTING::RENDER_SCALE: return {"0", "0.6", "0.7", "0.8", "0.9", "1"};
+        case DESKTOP_SETTING::TEXTURE_DETAIL: return {"0", "0.5", "1"};
         case DESKTOP_SETTING::MOUSE_SENSITIVITY: return {"0.25", "0.5", "0.75", "1", "1.25", "1.5", "2", "2.5", "3"};
         default: return {"false", "true"};
     }
@@ -150,7 +153,8 @@ std::string DESKTOP_OPTIONS::Value_Text(DESKTOP_SETTING Setting) {
         case DESKTOP_SETTING::FRAME_CAP: return value == "0" ? Text(Unlimited_Text) : value;
         case DESKTOP_SETTING::FIELD_OF_VIEW: return value + "\u00b0";
         case DESKTOP_SETTING::BRIGHTNESS: return std::to_string(Percent(value)) + "%";
-        case DESKTOP_SETTING::RENDER_SCALE: return value == "0" ? Text(Auto_Text) : std::to_string(Percent(value)) + "%";
+        case DESKTOP_SETTING::RENDER_SCALE:
+        case DESKTOP_SETTING::TEXTURE_DETAIL: return value == "0" ? Text(Auto_Text) : std::to_string(Percent(value)) + "%";
         case DESKTOP_SETTING::MOUSE_SENSITIVITY: return Number_Text(std::strtof(value.c_str(), nullptr));
     }
     return value;
@@ -171,6 +175,7 @@ void DESKTOP_OPTIONS::Apply(DESKTOP_SETTING Setting) {
             break;
         case DESKTOP_SETTING::BRIGHTNESS: renderer.SetBrightness(vq::settings::GetFloat("display.brightness", 1)); break;
         case DESKTOP_SETTING::RENDER_SCALE: renderer.SetResolutionScale(vq::settings::GetFloat("render.scale", 0)); break;
+        case DESKTOP_SETTING::TEXTURE_DETAIL: renderer.SetTextureDetail(vq::settings::GetFloat("render.texture_detail", 0)); break;
         default: break;  // read where they act, every frame
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop build's display and control settings as its options pages show them: each is a
 // setting with a row of choices, stepped left and right, saved in the profile's settings file and
-// applied at once. The window's mode, size and vsync go to the window and the brightness and 3D
-// resolution to the renderer; the frame cap, field of view, mouse speed and inverted look are
+// applied at once. The window's mode, size and vsync go to the window and the brightness, 3D
+// resolution and texture detail to the renderer (the detail to pictures loaded from then on); the frame cap, field of view, mouse speed and inverted look are
 // read where they act. Keys are rebound here too: the pressed key takes the action and an action
 // that had that key gets the old one in exchange; Escape, which pauses, is kept, and the mouse
 // wheel, which cannot be held, is refused to actions done while held (walking, firing ...).
@@ -17,6 +17,7 @@ enum class DESKTOP_SETTING : int {
     FIELD_OF_VIEW,      ///< "display.fov": the world camera's vertical angle in degrees
     BRIGHTNESS,         ///< "display.brightness": 0.5 to 1.5
     RENDER_SCALE,       ///< "render.scale": 0 (chosen by the frame time) or 0.6 to 1
+    TEXTURE_DETAIL,     ///< "render.texture_detail": 0 (chosen by the rasteriser), 0.5 or 1
     MOUSE_SENSITIVITY,  ///< "bindings.mouse_sensitivity"
     INVERT_LOOK,        ///< "bindings.invert_look"
 };

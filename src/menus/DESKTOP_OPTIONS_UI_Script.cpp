@@ -35,6 +35,7 @@ constexpr Setting_Row Setting_Rows[] = {
     {"Field_Of_View", "Display_Page", DESKTOP_SETTING::FIELD_OF_VIEW},
     {"Brightness", "Display_Page", DESKTOP_SETTING::BRIGHTNESS},
     {"Render_Scale", "Display_Page", DESKTOP_SETTING::RENDER_SCALE},
+    {"Texture_Detail", "Display_Page", DESKTOP_SETTING::TEXTURE_DETAIL},
     {"Mouse_Sensitivity", "Controls_Page", DESKTOP_SETTING::MOUSE_SENSITIVITY},
     {"Invert_Look", "Controls_Page", DESKTOP_SETTING::INVERT_LOOK},
 };

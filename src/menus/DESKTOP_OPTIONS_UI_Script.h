@@ -1,8 +1,8 @@
 #pragma once
 // The desktop options pages, laid over the options card with the same tabs: display (window or
-// full screen, window size, vsync, frame cap, field of view, brightness, 3D resolution),
-// controls (mouse speed, inverted look and a key per action, rebound by pressing the new key)
-// and the game controller's layout. Each setting's row steps through its choices with its
+// full screen, window size, vsync, frame cap, field of view, brightness, 3D resolution, texture
+// detail), controls (mouse speed, inverted look and a key per action, rebound by pressing the
+// new key) and the game controller's layout. Each setting's row steps through its choices with its
 // previous and next buttons, by mouse, keys or pad, and takes effect at once. The options tab
 // and the back key go back to the phone options; the exit button closes both.
 // While a key button waits for its key, every key, mouse button and the wheel are its (the menu

@@ -141,6 +141,7 @@ TEST_F(Desktop_Options, EachSettingStepsSavesInTheProfileAndTakesEffect) {
         {Display, "Field_Of_View", 2, "display.fov", "70", "70\u00b0"},
         {Display, "Brightness", -3, "display.brightness", "0.7", "70%"},
         {Display, "Render_Scale", 2, "render.scale", "0.7", "70%"},
+        {Display, "Texture_Detail", 1, "render.texture_detail", "0.5", "50%"},
         {Controls, "Mouse_Sensitivity", 1, "bindings.mouse_sensitivity", "1.25", "1.25"},
         {Controls, "Invert_Look", 1, "bindings.invert_look", "true", "On"},
     };
@@ -156,6 +157,7 @@ TEST_F(Desktop_Options, EachSettingStepsSavesInTheProfileAndTakesEffect) {
     EXPECT_EQ(vq::settings::Get("display.height"), "900");
     EXPECT_FLOAT_EQ(renderer.Brightness(), 0.7f) << "the brightness reaches the picture at once";
     EXPECT_FLOAT_EQ(renderer.ResolutionScale(), 0.7f) << "so does the 3D resolution";
+    EXPECT_FLOAT_EQ(renderer.TextureDetail(), 0.5f) << "and the texture detail, for pictures loaded from then on";
 
     vq::settings::Clear();  // the next start
     vq::settings::Load((folder / "settings.json").string());

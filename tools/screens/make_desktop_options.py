@@ -22,7 +22,7 @@ CARD_SIZE = (900, 640)
 TABS = [("Options_Tab_Button", 20015), ("Display_Tab_Button", 20500), ("Controls_Tab_Button", 20501),
         ("Pad_Tab_Button", 20502)]
 DISPLAY_ROWS = [("Window_Mode", 20503), ("Resolution", 20506), ("Vsync", 20507), ("Frame_Cap", 20508),
-                ("Field_Of_View", 20510), ("Brightness", 20511), ("Render_Scale", 20512)]
+                ("Field_Of_View", 20510), ("Brightness", 20511), ("Render_Scale", 20512), ("Texture_Detail", 20524)]
 CONTROL_ROWS = [("Mouse_Sensitivity", 20514), ("Invert_Look", 20515)]
 ACTIONS = ["forward", "back", "left", "right", "jump", "fire", "zoom", "reload", "knife", "grenade", "health",
            "weapon", "weapon_next", "auto"]
@@ -114,7 +114,7 @@ def pad_row(i):
 
 
 def panel():
-    display = group("Display_Page", [stepper(n, t, 130 + i * 68) for i, (n, t) in enumerate(DISPLAY_ROWS)])
+    display = group("Display_Page", [stepper(n, t, 130 + i * 62) for i, (n, t) in enumerate(DISPLAY_ROWS)])
     keys = [key_row(a, i // 7, i % 7) for i, a in enumerate(ACTIONS)]
     controls = group("Controls_Page", [stepper(n, t, 130 + i * 64) for i, (n, t) in enumerate(CONTROL_ROWS)] + keys + [
         text("Message_Text", at(450, 610, 820, 34), 22, None, "MiddleCenter", DIM)], active=False)

@@ -78,7 +78,7 @@ void Model::BuildNode(const RenderModel& model, int index, Transform& parent, bo
             const ModelPrimitive& primitive = model.asset->meshes[node.mesh][p];
             if (primitive.mesh.skinned && node.skin >= 0) continue;  // posed by its skin instead
             Material material = model.MaterialOf(primitive);
-            if (!lightmap_.empty()) material.lightmap = ModelLibrary::Picture(lightmap_);
+            if (!lightmap_.empty()) material.lightmap = ModelLibrary::Picture(lightmap_, TextureUse::Lightmap);
             object->AddComponent<MeshRenderer>()->Show(handles[p], material, static_);
         }
     }

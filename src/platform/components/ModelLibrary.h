@@ -25,9 +25,9 @@ class ModelLibrary {
 public:
     /// The model at `resourcePath`, loaded on first use; null (logged once) when it cannot be.
     static const RenderModel* Get(std::string_view resourcePath);
-    /// A picture by resource path for a surface (a lightmap) or an effect (a sprite sheet); none,
+    /// A picture by resource path for a lightmap or an effect (a sprite sheet); none,
     /// logged with the file's name, when it cannot be found or read.
-    static TextureHandle Picture(std::string_view resourcePath, TextureUse use = TextureUse::Surface);
+    static TextureHandle Picture(std::string_view resourcePath, TextureUse use = TextureUse::Lightmap);
     static void Clear();
 };
 

@@ -31,12 +31,15 @@ bool RenderSystem::Init(Window* window, int width, int height, std::string& erro
     renderer_ = window ? Renderer::Create(*window, error) : Renderer::CreateHeadless(width, height);
     // "render.scale" fixes the 3D resolution (0.6 to 1); without it the frame time chooses.
     // "display.brightness" scales the 3D picture's colours (0.5 to 1.5).
+    // "render.texture_detail": 1 full, 0.5 half-size surface pictures, 0 (unset) half when the
+    // CPU draws the pixels.
     // "render.shadow_map": moving things cast real-time shadows from the key light, else blobs.
     // Unset, the map is drawn on a graphics card; drawn by the CPU it costs a fifth of the frame
     // rate on two cores (bench/README.md), so blobs stay there.
     if (renderer_) {
         renderer_->SetResolutionScale(settings::GetFloat("render.scale", 0));
         renderer_->SetBrightness(settings::GetFloat("display.brightness", 1));
+        renderer_->SetTextureDetail(settings::GetFloat("render.texture_detail", 0));
         renderer_->SetShadowMap(settings::GetBool("render.shadow_map", !renderer_->SoftwareRendered()));
     }
     return renderer_ != nullptr;

@@ -117,16 +117,39 @@ struct EffectVertex {
     Color color;
 };
 
-/// Where a mesh lies in the mesh buffers: smooth meshes as indices into their shared vertices
+/// The vertex attributes of DrawVertex, read from the bound array buffer into the bound vertex array.
+void DrawVertexAttributes() {
+    Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
+    Attribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+    Attribute(7, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
+    Attribute(8, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv2));
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
+    glEnableVertexAttribArray(10);
+    glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
+                          reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
+}
+
+/// The meshes added between two uploads, in buffers of their own: what is uploaded stays, so
+/// the library can let its copy go.
+struct MeshBuffer {
+    GLuint vertices = 0, indices = 0;
+};
+
+/// Where a mesh lies in its mesh buffers: smooth meshes as indices into their shared vertices
 /// (each vertex shaded once, not once per triangle it belongs to), flat ones as vertex runs.
 struct MeshRange {
     GLint first = 0;  // the first index or vertex
     GLsizei count = 0;
     bool indexed = false;
+    std::size_t buffer = 0;  // in meshBuffers
+    GLint firstVertex = 0;   // the vertices it reads
+    GLsizei vertexCount = 0;
 };
 
-/// Draws a mesh's triangles, `instances` times.
-void DrawMesh(const MeshRange& range, GLsizei instances) {
+/// Draws a mesh's triangles from the bound buffers, `instances` times.
+void DrawRange(const MeshRange& range, GLsizei instances) {
     if (range.indexed)
         glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                                 reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * sizeof(std::uint32_t)),
@@ -283,14 +306,16 @@ struct GlBackend::Impl {
     Mat4 shadowMatrix;
     GLuint meshVao = 0, staticVao = 0, effectVao = 0, uiVao = 0;
     GLuint upscaleVao = 0;  // no arrays: the stretch's corners come from the vertex number
-    GLuint meshVbo = 0, meshIndices = 0, instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
+    GLuint instanceVbo = 0, staticVbo = 0, effectVbo = 0, uiVbo = 0;
+    std::vector<MeshBuffer> meshBuffers;
+    // The mesh buffer each mesh vertex array reads now.
+    std::size_t meshVaoBuffer = static_cast<std::size_t>(-1), shadowVaoBuffer = static_cast<std::size_t>(-1);
     std::size_t instanceCapacity = 0, effectCapacity = 0, uiCapacity = 0;
     GLuint whiteTexture = 0;
     GLuint dotTexture = 0;
     std::vector<GLuint> textures;  // by handle id
 
-    std::size_t uploadedMeshes = 0;
-    std::vector<MeshRange> meshRanges;
+    std::vector<MeshRange> meshRanges;  // by mesh handle id - 1
     std::uint64_t uploadedStaticVersion = static_cast<std::uint64_t>(-1);
     std::vector<StaticRange> staticRanges;
     std::vector<std::size_t> staticOrder;  // opaque batches small to large, blended ones as given
@@ -322,8 +347,12 @@ struct GlBackend::Impl {
         glDeleteProgram(upscaleProgram);
         glDeleteSamplers(1, &lightmapSampler);
         glDeleteRenderbuffers(1, &sceneDepth);
-        GLuint buffers[] = {meshVbo, meshIndices, instanceVbo, staticVbo, effectVbo, uiVbo};
-        glDeleteBuffers(6, buffers);
+        GLuint buffers[] = {instanceVbo, staticVbo, effectVbo, uiVbo};
+        glDeleteBuffers(4, buffers);
+        for (const MeshBuffer& b : meshBuffers) {
+            glDeleteBuffers(1, &b.vertices);
+            glDeleteBuffers(1, &b.indices);
+        }
         GLuint arrays[] = {meshVao, staticVao, effectVao, uiVao, upscaleVao};
         glDeleteVertexArrays(5, arrays);
         glDeleteTextures(1, &whiteTexture);
@@ -343,12 +372,16 @@ struct GlBackend::Impl {
     bool HasTexture(TextureHandle handle) const { return handle.id < textures.size() && textures[handle.id]; }
     GLuint TextureFor(TextureHandle handle) const { return HasTexture(handle) ? textures[handle.id] : whiteTexture; }
 
+    /// Sends the meshes added since the last upload into buffers of their own.
     void UploadMeshes(const MeshLibrary& library) {
-        if (library.Count() == uploadedMeshes) return;
+        const std::vector<MeshData>& all = library.All();
+        const std::size_t from = meshRanges.size();
+        if (all.size() == from) return;
         // Written straight into the buffers: a copy of every mesh beside them doubled the peak memory.
         // Smooth meshes keep their vertices and are drawn by index; flat ones are drawn triangle by triangle.
         std::size_t vertexTotal = 0, indexTotal = 0;
-        for (const MeshData& m : library.All()) {
+        for (std::size_t k = from; k < all.size(); ++k) {
+            const MeshData& m = all[k];
             vertexTotal += m.smooth ? m.vertices.size() : m.indices.size() / 3 * 3;
             if (m.smooth) indexTotal += m.indices.size();
         }
@@ -357,26 +390,25 @@ struct GlBackend::Impl {
             std::size_t written = 0;
             void push_back(const DrawVertex& v) { next[written++] = v; }
         };
-        // The index buffer belongs to the vertex arrays that read the mesh buffer.
-        for (GLuint vao : {meshVao, shadowVao}) {
-            if (!vao) continue;
-            glBindVertexArray(vao);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
-        }
+        MeshBuffer made;
+        glGenBuffers(1, &made.vertices);
+        glGenBuffers(1, &made.indices);
+        const std::size_t buffer = meshBuffers.size();
+        meshBuffers.push_back(made);
         glBindVertexArray(0);
-        glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, made.vertices);
         const auto vertexBytes = static_cast<GLsizeiptr>(std::max<std::size_t>(vertexTotal, 1) * sizeof(DrawVertex));
         glBufferData(GL_ARRAY_BUFFER, vertexBytes, nullptr, GL_STATIC_DRAW);
         Writer out{static_cast<DrawVertex*>(
             glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT))};
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, made.indices);
         const auto indexBytes = static_cast<GLsizeiptr>(std::max<std::size_t>(indexTotal, 1) * sizeof(std::uint32_t));
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STATIC_DRAW);
         auto* indices = static_cast<std::uint32_t*>(
             glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
         std::size_t indexWritten = 0;
-        meshRanges.clear();
-        for (const MeshData& m : library.All()) {
+        for (std::size_t k = from; k < all.size(); ++k) {
+            const MeshData& m = all[k];
             if (m.smooth) {
                 auto base = static_cast<std::uint32_t>(out.written);
                 if (out.next)
@@ -384,18 +416,35 @@ struct GlBackend::Impl {
                 auto first = static_cast<GLint>(indexWritten);
                 if (indices)
                     for (std::uint32_t i : m.indices) indices[indexWritten++] = base + i;
-                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true});
+                meshRanges.push_back({first, static_cast<GLsizei>(m.indices.size()), true, buffer, static_cast<GLint>(base),
+                                      static_cast<GLsizei>(m.vertices.size())});
                 continue;
             }
             auto first = static_cast<GLint>(out.written);
             if (out.next)
                 AppendTriangles(out, m.indices.size(), false,
                                 [&](std::size_t i) -> const MeshVertex& { return m.vertices[m.indices[i]]; });
-            meshRanges.push_back({first, static_cast<GLsizei>(out.written - first), false});
+            const auto count = static_cast<GLsizei>(out.written - first);
+            meshRanges.push_back({first, count, false, buffer, first, count});
         }
         if (out.next) glUnmapBuffer(GL_ARRAY_BUFFER);
         if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
-        uploadedMeshes = library.Count();
+    }
+
+    /// Draws a mesh with the bound vertex array (the mesh or the shadow one), first pointing it
+    /// at the mesh's buffers when it reads others.
+    void DrawMesh(GLuint vao, const MeshRange& range, GLsizei instances) {
+        std::size_t& reads = vao == shadowVao ? shadowVaoBuffer : meshVaoBuffer;
+        if (reads != range.buffer) {
+            GLint previous = 0;
+            glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &previous);
+            glBindBuffer(GL_ARRAY_BUFFER, meshBuffers[range.buffer].vertices);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshBuffers[range.buffer].indices);
+            DrawVertexAttributes();
+            glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(previous));
+            reads = range.buffer;
+        }
+        DrawRange(range, instances);
     }
 
     void UploadStatic(const RenderFrame& frame) {
@@ -630,18 +679,7 @@ struct GlBackend::Impl {
             glReadBuffer(GL_NONE);
             if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) error = "its target is incomplete";
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-            glGenVertexArrays(1, &shadowVao);
-            glBindVertexArray(shadowVao);
-            glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIndices);
-            Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
-            glEnableVertexAttribArray(9);
-            glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
-                                  reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
-            glEnableVertexAttribArray(10);
-            glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
-                                  reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
-            glBindVertexArray(0);
+            glGenVertexArrays(1, &shadowVao);  // pointed at the mesh buffers as it draws
         }
         if (error.empty() && shadowFramebuffer) return true;
         log::Error("no shadow map, blob shadows instead: " + error);
@@ -709,7 +747,7 @@ struct GlBackend::Impl {
             } else {
                 glUniformMatrix4fv(program.model, 1, GL_FALSE, inst.world.m);
             }
-            DrawMesh(meshRanges[inst.mesh.id - 1], 1);
+            DrawMesh(shadowVao, meshRanges[inst.mesh.id - 1], 1);
             ++stats.drawCalls;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
@@ -880,14 +918,12 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     glUseProgram(e.id);
     glUniform1i(at(e.id, "uTexture"), 0);
 
-    GLuint buffers[6];
-    glGenBuffers(6, buffers);
-    impl->meshVbo = buffers[0];
-    impl->instanceVbo = buffers[1];
-    impl->staticVbo = buffers[2];
-    impl->effectVbo = buffers[3];
-    impl->uiVbo = buffers[4];
-    impl->meshIndices = buffers[5];
+    GLuint buffers[4];
+    glGenBuffers(4, buffers);
+    impl->instanceVbo = buffers[0];
+    impl->staticVbo = buffers[1];
+    impl->effectVbo = buffers[2];
+    impl->uiVbo = buffers[3];
     GLuint arrays[5];
     glGenVertexArrays(5, arrays);
     impl->meshVao = arrays[0];
@@ -896,28 +932,13 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     impl->uiVao = arrays[3];
     impl->upscaleVao = arrays[4];
 
-    auto drawVertexAttributes = [] {
-        Attribute(0, 3, sizeof(DrawVertex), offsetof(DrawVertex, position));
-        Attribute(1, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv));
-        Attribute(7, 3, sizeof(DrawVertex), offsetof(DrawVertex, normal));
-        Attribute(8, 2, sizeof(DrawVertex), offsetof(DrawVertex, uv2));
-        glEnableVertexAttribArray(9);
-        glVertexAttribPointer(9, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(DrawVertex),
-                              reinterpret_cast<const void*>(offsetof(DrawVertex, joints)));
-        glEnableVertexAttribArray(10);
-        glVertexAttribPointer(10, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
-                              reinterpret_cast<const void*>(offsetof(DrawVertex, weights)));
-    };
-    glBindVertexArray(impl->meshVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->meshVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impl->meshIndices);
-    drawVertexAttributes();
+    glBindVertexArray(impl->meshVao);  // its vertices are pointed at the mesh buffers as it draws
     glBindBuffer(GL_ARRAY_BUFFER, impl->instanceVbo);
     for (GLuint i = 0; i < 5; ++i) Attribute(2 + i, 4, sizeof(InstanceData), i * 16, 1);
 
     glBindVertexArray(impl->staticVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->staticVbo);
-    drawVertexAttributes();
+    DrawVertexAttributes();
 
     glBindVertexArray(impl->effectVao);
     glBindBuffer(GL_ARRAY_BUFFER, impl->effectVbo);
@@ -979,11 +1000,12 @@ std::unique_ptr<GlBackend> GlBackend::Create(std::string& error) {
     return std::unique_ptr<GlBackend>(new GlBackend(std::move(impl)));
 }
 
-void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse use) {
+std::size_t GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse use, int skipLevels) {
     Impl& g = *impl_;
     if (handle.id >= g.textures.size()) g.textures.resize(handle.id + 1, 0);
     GLuint& texture = g.textures[handle.id];
     const bool surface = use != TextureUse::Interface;
+    const bool srgb = use == TextureUse::Surface || use == TextureUse::Lightmap;
     // A texture with storage cannot be given another size: a picture set again gets a new one.
     if (texture && surface && g.textureStorage) {
         glDeleteTextures(1, &texture);
@@ -994,23 +1016,32 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Drawn by the CPU, surfaces keep their sRGB bytes (the shaders decode them) and read one
     // mipmap level, bilinear.
-    const bool decoded = use == TextureUse::Surface && !g.software;
+    const bool decoded = srgb && !g.software;
     const GLint format = decoded ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    std::size_t bytes = static_cast<std::size_t>(image.width) * image.height * 4;
     if (!surface) {
         glTexImage2D(GL_TEXTURE_2D, 0, format, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     } else {
+        // The first level kept is made from the picture by halving it `skipLevels` times.
+        const Image* level = &image;
+        Image smaller;
+        for (int s = 0; s < skipLevels && std::max(level->width, level->height) > 1; ++s) {
+            smaller = level->HalfSize(srgb);
+            level = &smaller;
+        }
+        const int width = level->width, height = level->height;
         // Mipmaps made here: llvmpipe's glGenerateMipmap drew each level, 2 ms a picture at boot.
         // With storage all levels are one allocation; level by level the driver kept the first twice.
         GLint levels = 1;
-        while ((std::max(image.width, image.height) >> levels) > 0) ++levels;
-        if (g.textureStorage) glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(format), image.width, image.height);
-        const Image* level = &image;
-        Image smaller;
+        while ((std::max(width, height) >> levels) > 0) ++levels;
+        if (g.textureStorage) glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(format), width, height);
+        bytes = 0;
         for (GLint l = 0; l < levels; ++l) {
             if (l > 0) {
-                smaller = level->HalfSize(use == TextureUse::Surface);
+                smaller = level->HalfSize(srgb);
                 level = &smaller;
             }
+            bytes += static_cast<std::size_t>(level->width) * level->height * 4;
             if (g.textureStorage)
                 glTexSubImage2D(GL_TEXTURE_2D, l, 0, 0, level->width, level->height, GL_RGBA, GL_UNSIGNED_BYTE, level->rgba.data());
             else
@@ -1021,9 +1052,58 @@ void GlBackend::SetTexture(TextureHandle handle, const Image& image, TextureUse 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (surface && g.maxAnisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, float(g.maxAnisotropy));
-    GLint wrap = use == TextureUse::Surface ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    GLint wrap = srgb ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return bytes;
+}
+
+void GlBackend::UploadMeshes(const MeshLibrary& meshes) { impl_->UploadMeshes(meshes); }
+
+std::optional<MeshData> GlBackend::ReadMesh(MeshHandle handle, const MeshData& held) {
+    Impl& g = *impl_;
+    if (handle.id == 0 || handle.id > g.meshRanges.size()) return std::nullopt;
+    const MeshRange& range = g.meshRanges[handle.id - 1];
+    const MeshBuffer& buffer = g.meshBuffers[range.buffer];
+    MeshData mesh;
+    mesh.smooth = held.smooth;
+    mesh.skinned = held.skinned;
+    mesh.boundsCenter = held.boundsCenter;
+    mesh.boundsRadius = held.boundsRadius;
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.vertices);
+    const auto* drawn = static_cast<const DrawVertex*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(range.firstVertex * sizeof(DrawVertex)),
+                         static_cast<GLsizeiptr>(range.vertexCount * sizeof(DrawVertex)), GL_MAP_READ_BIT));
+    if (!drawn) return std::nullopt;
+    mesh.vertices.resize(static_cast<std::size_t>(range.vertexCount));
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const DrawVertex& d = drawn[i];
+        MeshVertex& v = mesh.vertices[i];
+        v.position = d.position;
+        v.uv = d.uv;
+        v.normal = d.normal;
+        v.uv2 = d.uv2;
+        for (int k = 0; k < 4; ++k) {
+            v.joints[k] = d.joints[k];
+            v.weights[k] = d.weights[k] / 255.0f;
+        }
+    }
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    if (!range.indexed) {
+        // Drawn triangle by triangle: the vertices are the triangles in order.
+        mesh.indices.resize(mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.indices.size(); ++i) mesh.indices[i] = static_cast<std::uint32_t>(i);
+        return mesh;
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.indices);
+    const auto* indices = static_cast<const std::uint32_t*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, static_cast<GLintptr>(range.first * sizeof(std::uint32_t)),
+                         static_cast<GLsizeiptr>(range.count * sizeof(std::uint32_t)), GL_MAP_READ_BIT));
+    if (!indices) return std::nullopt;
+    mesh.indices.assign(indices, indices + range.count);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+    for (std::uint32_t& i : mesh.indices) i -= static_cast<std::uint32_t>(range.firstVertex);
+    return mesh;
 }
 
 void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
@@ -1031,9 +1111,10 @@ void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
     GLuint& texture = impl_->textures[handle.id];
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!texture) {
+        // Left as the driver gives it: every glyph is sent with an empty border round it.
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size(), atlas.Size(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Size(), atlas.Size(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -1041,15 +1122,12 @@ void GlBackend::UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas) {
         // Coverage becomes alpha under white, so text tints like any other image.
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        int first = 0, last = 0;
-        atlas.TakeDirtyRows(first, last);
-        return;
     }
-    int first = 0, last = 0;
-    if (!atlas.TakeDirtyRows(first, last)) return;
+    const std::vector<GlyphPatch> patches = atlas.TakePatches();
+    if (patches.empty()) return;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Size(), last - first, GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Pixels() + static_cast<std::size_t>(first) * atlas.Size());
+    for (const GlyphPatch& p : patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x, p.y, p.width, p.height, GL_RED, GL_UNSIGNED_BYTE, p.coverage.data());
 }
 
 void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,
@@ -1204,7 +1282,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             unsigned lights = g.LightsFor(inst.material, g.AllCameraLights());
             if (program.lights != lights) g.SetLights(program, lights);
             useInstance(base + k);
-            DrawMesh(g.meshRanges[inst.mesh.id - 1], static_cast<GLsizei>(groupEnd - k));
+            g.DrawMesh(g.meshVao, g.meshRanges[inst.mesh.id - 1], static_cast<GLsizei>(groupEnd - k));
             ++stats.drawCalls;
             k = groupEnd;
         }
@@ -1226,7 +1304,7 @@ void GlBackend::RenderCamera(const Camera& camera, Vec2 screen, const RenderFram
             }
             glUniform4fv(program.joints, 3 * inst.jointCount, rows);
             useInstance(base + k);
-            DrawMesh(g.meshRanges[inst.mesh.id - 1], 1);
+            g.DrawMesh(g.meshVao, g.meshRanges[inst.mesh.id - 1], 1);
             ++stats.drawCalls;
         }
     };

@@ -20,7 +20,15 @@ public:
     static std::unique_ptr<GlBackend> Create(std::string& error);
     ~GlBackend();
 
-    void SetTexture(TextureHandle handle, const Image& image, TextureUse use);
+    /// Makes the picture a texture whose first level is the picture halved `skipLevels` times
+    /// (mipmapped uses); returns the bytes it holds.
+    std::size_t SetTexture(TextureHandle handle, const Image& image, TextureUse use, int skipLevels = 0);
+    /// Sends the meshes added since the last call; once sent their vertices are not read again.
+    void UploadMeshes(const MeshLibrary& meshes);
+    /// A sent mesh read back from its buffers (flags and bounds from `held`, the library's
+    /// entry), for static geometry; flat meshes come back as their triangles' vertices in order.
+    /// Nothing when it was not sent or cannot be read.
+    std::optional<MeshData> ReadMesh(MeshHandle handle, const MeshData& held);
     /// The glyph atlas is a coverage texture; only changed rows are sent.
     void UpdateGlyphTexture(TextureHandle handle, GlyphAtlas& atlas);
     void RenderCamera(const Camera& camera, Vec2 screen, const RenderFrame& frame, const MeshLibrary& meshes,

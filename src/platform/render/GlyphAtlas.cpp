@@ -1,13 +1,14 @@
 #include "platform/render/GlyphAtlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Log.h"
 
 namespace vq {
 
 GlyphAtlas::GlyphAtlas(const FontLibrary& fonts, int size)
-    : fonts_(fonts), size_(size), pixels_(static_cast<std::size_t>(size) * size) {}
+    : fonts_(fonts), size_(size) {}
 
 const AtlasGlyph* GlyphAtlas::Get(int font, int glyph, int pixelSize) {
     std::uint64_t key = std::uint64_t(std::uint16_t(font)) << 48 | std::uint64_t(std::uint16_t(pixelSize)) << 32 |
@@ -35,10 +36,12 @@ const AtlasGlyph* GlyphAtlas::Get(int font, int glyph, int pixelSize) {
     shelfX_ += placed.width + 1;
     shelfHeight_ = std::max(shelfHeight_, placed.height);
     if (placed.width > 0 && placed.height > 0) {
-        fonts_.RasterizeGlyph(font, glyph, pixelSize, &pixels_[static_cast<std::size_t>(placed.y) * size_ + placed.x],
-                              placed.width, placed.height, size_);
-        dirtyFirst_ = dirtyFirst_ == dirtyLast_ ? placed.y : std::min(dirtyFirst_, placed.y);
-        dirtyLast_ = std::max(dirtyLast_, placed.y + placed.height);
+        // The gaps keep the border inside the atlas: a glyph starts a pixel in and ends a pixel short.
+        GlyphPatch patch{placed.x - 1, placed.y - 1, placed.width + 2, placed.height + 2, {}};
+        patch.coverage.assign(static_cast<std::size_t>(patch.width) * patch.height, 0);
+        fonts_.RasterizeGlyph(font, glyph, pixelSize, &patch.coverage[static_cast<std::size_t>(patch.width) + 1],
+                              placed.width, placed.height, patch.width);
+        patches_.push_back(std::move(patch));
     }
     return &glyphs_.emplace(key, placed).first->second;
 }
@@ -46,21 +49,12 @@ const AtlasGlyph* GlyphAtlas::Get(int font, int glyph, int pixelSize) {
 bool GlyphAtlas::ResetIfFull() {
     if (!full_) return false;
     glyphs_.clear();
-    std::fill(pixels_.begin(), pixels_.end(), 0);
     shelfX_ = shelfY_ = 1;
     shelfHeight_ = 0;
-    dirtyFirst_ = 0;
-    dirtyLast_ = size_;
     full_ = false;
     return true;
 }
 
-bool GlyphAtlas::TakeDirtyRows(int& first, int& last) {
-    if (dirtyFirst_ == dirtyLast_) return false;
-    first = dirtyFirst_;
-    last = dirtyLast_;
-    dirtyFirst_ = dirtyLast_ = 0;
-    return true;
-}
+std::vector<GlyphPatch> GlyphAtlas::TakePatches() { return std::exchange(patches_, {}); }
 
 }  // namespace vq

@@ -1,5 +1,6 @@
 #pragma once
-// A cache of rasterised glyphs packed into one square coverage picture, for the text shader.
+// A cache of rasterised glyphs packed into one square coverage texture, for the text shader. The
+// texture holds the pixels: the atlas keeps only the glyphs rasterised since they were last sent.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,13 @@ struct AtlasGlyph {
     GlyphBox box;                             // placement around the pen
 };
 
+/// A glyph rasterised and not yet sent: its coverage with a border of one empty pixel all round
+/// (so filtering at its edges reads nothing of what the place held before), rows from the top.
+struct GlyphPatch {
+    int x = 0, y = 0, width = 0, height = 0;  // in the atlas, the border included
+    std::vector<std::uint8_t> coverage;       // width * height
+};
+
 class GlyphAtlas {
 public:
     explicit GlyphAtlas(const FontLibrary& fonts, int size = 2048);
@@ -23,18 +31,16 @@ public:
     bool ResetIfFull();
 
     int Size() const { return size_; }
-    const std::uint8_t* Pixels() const { return pixels_.data(); }
-    /// The rows changed since the last call, [first, last); false when none did.
-    bool TakeDirtyRows(int& first, int& last);
+    /// The glyphs rasterised since the last call, for the texture.
+    std::vector<GlyphPatch> TakePatches();
     std::size_t GlyphCount() const { return glyphs_.size(); }
 
 private:
     const FontLibrary& fonts_;
     int size_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<GlyphPatch> patches_;
     std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
-    int dirtyFirst_ = 0, dirtyLast_ = 0;
     bool full_ = false;
 };
 

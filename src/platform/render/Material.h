@@ -16,9 +16,10 @@ struct TextureHandle {
 };
 
 /// What a picture is for: interface art is drawn pixel for pixel as it is; a surface's colours
-/// (albedo, glow, baked light) are sRGB, mipmapped, repeated and filtered along slants; effect
-/// sheets (particles, decals) are mipmapped and blended in the screen's units, as they are.
-enum class TextureUse : std::uint8_t { Interface, Surface, Effect };
+/// (albedo, glow) and baked light (lightmaps) are sRGB, mipmapped, repeated and filtered along
+/// slants, and only surfaces follow the renderer's texture detail; effect sheets (particles,
+/// decals) are mipmapped and blended in the screen's units, as they are.
+enum class TextureUse : std::uint8_t { Interface, Surface, Lightmap, Effect };
 
 enum class BlendMode : std::uint8_t {
     Opaque,

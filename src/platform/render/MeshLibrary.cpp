@@ -163,4 +163,14 @@ const MeshData* MeshLibrary::Find(MeshHandle handle) const {
     return &meshes_[handle.id - 1];
 }
 
+void MeshLibrary::ReleaseVertices() {
+    for (; released_ < meshes_.size(); ++released_) {
+        MeshData& mesh = meshes_[released_];
+        std::vector<MeshVertex>().swap(mesh.vertices);
+        std::vector<std::uint32_t>().swap(mesh.indices);
+    }
+}
+
+bool MeshLibrary::HasVertices(MeshHandle handle) const { return Find(handle) && handle.id > released_; }
+
 }  // namespace vq

@@ -54,8 +54,15 @@ public:
     /// All meshes, handle n at index n - 1.
     const std::vector<MeshData>& All() const { return meshes_; }
 
+    /// Lets go of the vertices and indices of every mesh, once the renderer holds them in its
+    /// buffers (it reads them back for static geometry); their flags and bounds stay for culling.
+    void ReleaseVertices();
+    /// Whether the mesh's vertices are still held here.
+    bool HasVertices(MeshHandle handle) const;
+
 private:
     std::vector<MeshData> meshes_;
+    std::size_t released_ = 0;  // meshes before this one hold no vertices
     MeshHandle primitives_[6];
 };
 

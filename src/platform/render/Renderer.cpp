@@ -27,12 +27,17 @@ struct Renderer::Impl {
     TextureHandle AddTexture(const Image& image, TextureUse use) {
         TextureHandle handle{static_cast<std::uint32_t>(textureSizes.size())};
         textureSizes.push_back({float(image.width), float(image.height)});
-        // Mipmaps add a third.
-        const std::size_t bytes = static_cast<std::size_t>(image.width) * image.height * 4;
-        textureBytes += use != TextureUse::Interface ? bytes + bytes / 3 : bytes;
-        if (gl) gl->SetTexture(handle, image, use);
+        const int skip = SkippedLevels(use, textureDetail, gl && gl->Software(), image.width, image.height);
+        if (gl) {
+            textureBytes += gl->SetTexture(handle, image, use, skip);
+        } else {
+            // Mipmaps add a third.
+            const std::size_t bytes = (static_cast<std::size_t>(image.width) * image.height * 4) >> (2 * skip);
+            textureBytes += use != TextureUse::Interface ? bytes + bytes / 3 : bytes;
+        }
         return handle;
     }
+    float textureDetail = 0;  // 0: chosen by the rasteriser
     RenderFrame frame;
     FrameStats stats;
     bool uiDrawn = false;
@@ -134,6 +139,16 @@ void Renderer::AddStatic(MeshHandle mesh, const Material& material, const Mat4& 
         log::Warning("static geometry with an unknown mesh is skipped");
         return;
     }
+    // A mesh the renderer holds is read back from its buffers: the library let its copy go.
+    std::optional<MeshData> readBack;
+    if (!impl_->meshes.HasVertices(mesh) && impl_->gl) {
+        readBack = impl_->gl->ReadMesh(mesh, *data);
+        if (!readBack) {
+            log::Warning("static geometry is skipped: its mesh cannot be read back from the renderer");
+            return;
+        }
+        data = &*readBack;
+    }
     auto& batches = impl_->frame.staticBatches;
     auto it = std::find_if(batches.begin(), batches.end(), [&](const StaticBatch& b) {
         return b.material == material && b.layer == layer && b.smooth == data->smooth;
@@ -217,6 +232,9 @@ void Renderer::RenderCamera(const Camera& camera) {
     if (impl_->gl) {
         Vec2 scene = impl_->SceneSize();
         if (!impl_->sceneBegun) {
+            // Drawn from the buffers from now on: the library's copy is not needed.
+            impl_->gl->UploadMeshes(impl_->meshes);
+            impl_->meshes.ReleaseVertices();
             if (ShadowMapOn()) impl_->gl->RenderShadows(camera, impl_->frame, impl_->meshes, impl_->stats);
             impl_->gl->BeginScene(scene, ScreenSize());
             impl_->sceneBegun = true;
@@ -289,6 +307,16 @@ void Renderer::SetResolutionScale(float scale) {
 }
 
 float Renderer::ResolutionScale() const { return impl_->scale; }
+
+int Renderer::SkippedLevels(TextureUse use, float detail, bool software, int width, int height) {
+    constexpr int kSmallSide = 64;  // pictures this small cost little: kept whole
+    if (use != TextureUse::Surface || std::max(width, height) <= kSmallSide) return 0;
+    const bool half = detail > 0 ? detail < 1 : software;
+    return half ? 1 : 0;
+}
+
+void Renderer::SetTextureDetail(float detail) { impl_->textureDetail = detail > 0 ? std::min(detail, 1.0f) : 0.0f; }
+float Renderer::TextureDetail() const { return impl_->textureDetail; }
 
 void Renderer::SetBrightness(float brightness) { impl_->brightness = std::clamp(brightness, kMinBrightness, kMaxBrightness); }
 float Renderer::Brightness() const { return impl_->brightness; }

@@ -120,6 +120,15 @@ public:
     /// (over 11 ms, two thirds of a 60 Hz frame), at once the scale whose pixels fit, as drawing
     /// goes with their number; with time to spare (under 6 ms), a tenth higher.
     static float SteeredScale(float scale, double drawMs);
+    /// How much of a surface picture's detail its texture keeps, for pictures made from now on:
+    /// 1 all, below 1 half its width and height (from its second mipmap level: a quarter of the
+    /// memory), 0 chosen by the rasteriser: half when the CPU draws the pixels, as its 3D
+    /// picture is scaled down and the first level would be minified anyway. Lightmaps, effect
+    /// sheets, interface art and pictures of 64 pixels or less stay whole.
+    void SetTextureDetail(float detail);
+    float TextureDetail() const;
+    /// The mipmap levels a picture skips under that rule.
+    static int SkippedLevels(TextureUse use, float detail, bool software, int width, int height);
     /// The 3D picture's colours times `brightness` (0.5 to 1.5), the interface's left as drawn.
     void SetBrightness(float brightness);
     float Brightness() const;

@@ -98,5 +98,42 @@ TEST(ResolutionScale, DropsAtOnceToWhatFitsAndClimbsByTenths) {
         EXPECT_NEAR(Renderer::SteeredScale(c.scale, c.drawMs), c.expected, 1e-4f) << c.scale << " at " << c.drawMs << " ms";
 }
 
+TEST(TextureDetail, OnlyLargeSurfacePicturesSkipTheirFirstLevel) {
+    struct Case {
+        const char* name;
+        TextureUse use;
+        float detail;
+        bool software;
+        int side;
+        int skipped;
+    } cases[] = {
+        {"chosen, drawn by the CPU", TextureUse::Surface, 0, true, 256, 1},
+        {"chosen, a graphics card", TextureUse::Surface, 0, false, 256, 0},
+        {"half asked for on a card", TextureUse::Surface, 0.5f, false, 256, 1},
+        {"full asked for on the CPU", TextureUse::Surface, 1, true, 256, 0},
+        {"a small picture stays whole", TextureUse::Surface, 0.5f, true, 64, 0},
+        {"just over the small size", TextureUse::Surface, 0.5f, true, 65, 1},
+        {"lightmaps keep their light", TextureUse::Lightmap, 0.5f, true, 1024, 0},
+        {"effect sheets", TextureUse::Effect, 0.5f, true, 512, 0},
+        {"interface art", TextureUse::Interface, 0.5f, true, 512, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Renderer::SkippedLevels(c.use, c.detail, c.software, c.side, c.side / 2), c.skipped) << c.name;
+}
+
+TEST(TextureDetail, TheHeldBytesCountTheLevelsKept) {
+    auto renderer = Renderer::CreateHeadless();
+    renderer->BeginFrame();
+    const std::size_t before = renderer->Stats().textureBytes;  // the glyph atlas
+    renderer->SetTextureDetail(0.5f);
+    renderer->CreateTexture(Image{256, 256, {}}, TextureUse::Surface);
+    renderer->CreateTexture(Image{256, 256, {}}, TextureUse::Lightmap);
+    renderer->BeginFrame();
+    const std::size_t level0 = 256 * 256 * 4;
+    EXPECT_EQ(renderer->Stats().textureBytes - before, level0 / 4 + level0 / 12 + level0 + level0 / 3)
+        << "the surface from its half-size level, the lightmap whole, each with a third for its mipmaps";
+    EXPECT_EQ(renderer->TextureSize(TextureHandle{2}), (Vec2{256, 256})) << "sizes stay the picture's";
+}
+
 }  // namespace
 }  // namespace vq

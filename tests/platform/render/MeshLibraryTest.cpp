@@ -72,5 +72,30 @@ TEST(MeshLibrary, VertexListsAreCheckedBeforeTheyAreKept) {
     EXPECT_EQ(library.Find(MeshHandle{9999}), nullptr);
 }
 
+TEST(MeshLibrary, LetsVerticesGoOnceUploadedButKeepsFlagsAndBounds) {
+    MeshLibrary library;
+    MeshData moving = MeshData::FromTriangles({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});
+    moving.smooth = true;
+    MeshHandle handle = library.Add(moving);
+    const MeshData before = *library.Find(handle);
+    ASSERT_TRUE(library.HasVertices(handle));
+
+    library.ReleaseVertices();
+    const MeshData* gone = library.Find(handle);
+    ASSERT_NE(gone, nullptr) << "the mesh itself stays";
+    EXPECT_TRUE(gone->vertices.empty());
+    EXPECT_TRUE(gone->indices.empty());
+    EXPECT_FALSE(library.HasVertices(handle));
+    EXPECT_FALSE(library.HasVertices(library.Primitive(PrimitiveShape::Box)));
+    EXPECT_TRUE(gone->smooth) << "its flags choose the shader";
+    EXPECT_NEAR(Distance(gone->boundsCenter, before.boundsCenter), 0, 1e-6f) << "its bounds cull it";
+    EXPECT_FLOAT_EQ(gone->boundsRadius, before.boundsRadius);
+
+    MeshHandle later = library.Add(MeshData::FromTriangles({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    EXPECT_TRUE(library.HasVertices(later)) << "a mesh added after the upload waits for the next";
+    library.ReleaseVertices();
+    EXPECT_FALSE(library.HasVertices(later));
+}
+
 }  // namespace
 }  // namespace vq

@@ -187,21 +187,34 @@ TEST_F(UiDrawListTest, ElementsNeedTheShapeOnlyWhenCutPerPixel) {
 TEST(GlyphAtlas, FillsUpThenEmptiesForTheNextFrame) {
     GlyphAtlas atlas(FontLibrary::Shared(), 128);
     int font = FontLibrary::Shared().FontFor(U'M');
-    const AtlasGlyph* first = nullptr;
+    AtlasGlyph lastInked;
     int placed = 0;
     for (int glyph = 30; glyph < 400; ++glyph) {
         const AtlasGlyph* g = atlas.Get(font, glyph, 40);
         if (!g) break;
-        if (!first) first = g;
+        if (g->width > 0 && g->height > 0) lastInked = *g;
         ++placed;
         ASSERT_LE(g->x + g->width, 128);
         ASSERT_LE(g->y + g->height, 128);
     }
     EXPECT_GT(placed, 3);
     EXPECT_LT(placed, 370) << "a small atlas runs out of room";
-    int from = 0, to = 0;
-    EXPECT_TRUE(atlas.TakeDirtyRows(from, to));
-    EXPECT_FALSE(atlas.TakeDirtyRows(from, to));
+    std::vector<GlyphPatch> patches = atlas.TakePatches();
+    ASSERT_GT(patches.size(), 3u) << "the glyphs placed wait to be sent";
+    const GlyphPatch& p = patches.back();
+    EXPECT_EQ(p.x, lastInked.x - 1);
+    EXPECT_EQ(p.y, lastInked.y - 1);
+    ASSERT_EQ(p.coverage.size(), static_cast<std::size_t>((lastInked.width + 2) * (lastInked.height + 2)));
+    bool borderEmpty = true, inked = false;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint8_t c = p.coverage[static_cast<std::size_t>(y * p.width + x)];
+            if (x == 0 || y == 0 || x == p.width - 1 || y == p.height - 1) borderEmpty = borderEmpty && c == 0;
+            else inked = inked || c > 0;
+        }
+    EXPECT_TRUE(borderEmpty) << "the border clears what the place held before a reset";
+    EXPECT_TRUE(inked);
+    EXPECT_TRUE(atlas.TakePatches().empty()) << "sent once";
     EXPECT_TRUE(atlas.ResetIfFull());
     EXPECT_EQ(atlas.GlyphCount(), 0u);
     EXPECT_TRUE(atlas.Get(font, 40, 40));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,39 @@ TEST_F(WindowRender, OverlayAndViewportCamerasKeepWhatWasDrawnBefore) {
     ExpectColor(Pixel(*frame, 2, 2), kSky, "main view's sky");
     ExpectColor(Pixel(*frame, screen_.x * 0.9f, screen_.y / 2), Color::Black(), "right-quarter camera's clear");
     renderer_->EndFrame();
+}
+
+TEST_F(WindowRender, MeshesSentInLaterFramesDrawBesideTheFirstOnesOnceTheirVerticesAreGone) {
+    Environment env;
+    env.skyColor = kSky;
+    MeshLibrary& meshes = renderer_->Meshes();
+    const MeshData quad = *meshes.Find(meshes.Primitive(PrimitiveShape::Quad));
+    MeshHandle first = meshes.Add(quad);
+    MeshData smooth = quad;  // drawn by index, from the next buffers
+    smooth.smooth = true;
+    for (MeshVertex& v : smooth.vertices) v.normal = -Vec3::Forward();
+    MeshHandle second;
+    const Mat4 left = Mat4::TRS({-0.8f, 0, 4}, Quat::Identity(), Vec3::One()),
+               right = Mat4::TRS({0.8f, 0, 4}, Quat::Identity(), Vec3::One());
+    std::optional<Image> frame;
+    for (int f = 0; f < 2; ++f) {
+        if (f == 1) second = meshes.Add(smooth);
+        renderer_->BeginFrame();
+        renderer_->SetEnvironment(env);
+        renderer_->SubmitMesh(first, Material::Unlit(kRed), left);
+        if (second) renderer_->SubmitMesh(second, Material::Unlit(kGreen), right);
+        renderer_->RenderCamera(Camera{});
+        frame = renderer_->ReadFrame();
+        renderer_->EndFrame();
+        EXPECT_FALSE(meshes.HasVertices(first)) << "frame " << f << ": the renderer holds it";
+    }
+    EXPECT_FALSE(meshes.HasVertices(second));
+    ASSERT_TRUE(frame);
+    const Camera camera;
+    const Vec3 l = camera.WorldToScreenPoint({-0.8f, 0, 4}, screen_), r = camera.WorldToScreenPoint({0.8f, 0, 4}, screen_);
+    ExpectColor(Pixel(*frame, l.x, l.y), kRed, "the first upload's mesh");
+    ExpectColor(Pixel(*frame, r.x, r.y), kGreen, "the second upload's mesh");
+    ExpectColor(Pixel(*frame, screen_.x / 2, screen_.y / 2), kSky, "between them");
 }
 
 // Lit faces seen at the centre: a quad facing the camera, the sun white, no ambient and no fog.
