@@ -1308,7 +1308,7 @@ void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
         }
         glBindTexture(GL_TEXTURE_2D, g.sceneColor);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // A software rasteriser stretches by the nearest pixel: bilinear costs it about 2.5 ms a
+        // A software rasteriser stretches by the nearest pixel: bilinear costs it about 2 ms a
         // frame on two cores at 1280x720, nearly half of the stretch.
         const GLint filter = g.software ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
