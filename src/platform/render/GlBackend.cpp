@@ -1386,8 +1386,11 @@ void GlBackend::BeginScene(Vec2 scene, Vec2 screen) {
         }
         glBindTexture(GL_TEXTURE_2D, g.sceneColor);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        // A software rasteriser stretches by the nearest pixel: bilinear costs it about 2 ms a
+        // frame on two cores at 1280x720, nearly half of the stretch.
+        const GLint filter = g.software ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, g.sceneDepth);
@@ -1408,7 +1411,7 @@ void GlBackend::EndScene() {
     if (!g.sceneBound) return;
     g.sceneBound = false;
     glDisable(GL_SCISSOR_TEST);
-    // Stretched by a drawn quad, bilinear.
+    // Stretched by a drawn quad: bilinear, by the nearest pixel on a software rasteriser.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, GLsizei(g.sceneScreen.x), GLsizei(g.sceneScreen.y));
     glDisable(GL_DEPTH_TEST);

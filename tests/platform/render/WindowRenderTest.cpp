@@ -333,6 +333,34 @@ TEST_F(WindowRender, AScaledDown3DPictureFillsTheScreenUnderAFullSizeInterface) 
     ExpectColor(Pixel(*frame, 41, 40), kSky, "the pixel after it");
 }
 
+// Drawn by the CPU, the scaled picture is stretched by the nearest pixel (bilinear would cost
+// it nearly half the stretch): across an edge every screen pixel is one side's colour or the other's.
+TEST_F(WindowRender, ASoftwareRasteriserStretchesByTheNearestPixel) {
+    if (!renderer_->SoftwareRendered()) GTEST_SKIP() << "a graphics card stretches bilinear";
+    renderer_->SetResolutionScale(0.6f);
+    renderer_->BeginFrame();
+    Environment env;
+    env.skyColor = kSky;
+    renderer_->SetEnvironment(env);
+    renderer_->SubmitMesh(renderer_->Meshes().Primitive(PrimitiveShape::Box), Material::Unlit(kRed),
+                          Mat4::TRS({2.37f, 0, 5}, Quat::Identity(), {5, 20, 1}));
+    renderer_->RenderCamera(Camera{});
+    auto frame = renderer_->ReadFrame();
+    renderer_->EndFrame();
+    ASSERT_TRUE(frame);
+    int sky = 0, red = 0;
+    for (int x = 0; x < frame->width; ++x) {
+        Color c = frame->At(x, frame->height / 2);
+        bool isSky = std::abs(c.r - kSky.r) < 0.02f && std::abs(c.b - kSky.b) < 0.02f;
+        bool isRed = std::abs(c.r - kRed.r) < 0.02f && std::abs(c.b - kRed.b) < 0.02f;
+        EXPECT_TRUE(isSky || isRed) << "pixel " << x << " is a blend: " << c.r << " " << c.g << " " << c.b;
+        sky += isSky;
+        red += isRed;
+    }
+    EXPECT_GT(sky, 0);
+    EXPECT_GT(red, 0);
+}
+
 TEST_F(WindowRender, BrightnessScalesThe3DPictureAndLeavesTheInterface) {
     struct Case {
         float brightness, scale;
