@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "maps"))
 import kit  # noqa: E402
+import lightmap_pack  # noqa: E402
 import make_maps  # noqa: E402
 import textures  # noqa: E402
 from shapes import MATERIAL_ATTRIBUTE, Piece, to_blender  # noqa: E402
@@ -30,6 +31,7 @@ PARTS = ARGS[1:]  # map numbers, "menu", "kits"; none: all of them
 MATERIAL_NAMES = sorted(kit.TEXTURED) + sorted(kit.PLAIN)
 LIGHTMAP_SIZE = 1024
 SAMPLES = 48
+LIGHTMAP_GAP = 4  # texels between lightmap islands: more than the bake's margin and a bilinear read
 
 # Each map's light in the bake: lamps in watts per unit of the scene light's intensity, the sky's
 # and the key light's strength; a closed room, lit only by its lamps, takes more samples.
@@ -174,23 +176,18 @@ def drop_hidden_faces(obj):
     bm.free()
 
 
-def weigh_lightmap(obj, floor_weight=1.8, far_weight=0.25):
-    """Gives the ground more lightmap pixels and the far city fewer: their uvs are scaled before
-    the islands are packed again, which keeps their relative sizes."""
-    mesh = obj.data
-    bm = bmesh.new()
-    bm.from_mesh(mesh)
-    layer = bm.loops.layers.uv["Lightmap"]
-    for f in bm.faces:
-        c = f.calc_center_median()
-        weight = floor_weight if (f.normal.z > 0.95 and c.z < 0.3) else far_weight if max(abs(c.x), abs(c.y)) > 30 else 1
-        for loop in f.loops:
-            loop[layer].uv = loop[layer].uv * weight
-    bm.to_mesh(mesh)
-    bm.free()
+def lightmap_weight(faces, floor_weight=1.8, far_weight=0.25):
+    """More lightmap texels for the ground and fewer for the far city, by an island's largest face."""
+    face = max(faces, key=lambda f: f.calc_area())
+    c = face.calc_center_median()
+    if face.normal.z > 0.95 and c.z < 0.3:
+        return floor_weight
+    return far_weight if max(abs(c.x), abs(c.y)) > 30 else 1.0
 
 
-def lightmap_uvs(obj):
+def lightmap_uvs(obj, size):
+    """The second uv set, for the lightmap: islands of faces facing alike (Blender's smart
+    projection), laid out on the lightmap by lightmap_pack."""
     mesh = obj.data
     mesh.uv_layers.new(name="Lightmap")
     mesh.uv_layers.active = mesh.uv_layers["Lightmap"]
@@ -199,13 +196,13 @@ def lightmap_uvs(obj):
     bpy.context.view_layer.objects.active = obj
     bpy.ops.object.mode_set(mode="EDIT")
     bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.smart_project(angle_limit=math.radians(60), island_margin=0.003, area_weight=0.0)
+    bpy.ops.uv.smart_project(angle_limit=math.radians(60), island_margin=0.0, area_weight=0.0)
     bpy.ops.object.mode_set(mode="OBJECT")
-    weigh_lightmap(obj)
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.pack_islands(rotate=True, margin=0.003)
-    bpy.ops.object.mode_set(mode="OBJECT")
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    lightmap_pack.pack(bm, bm.loops.layers.uv["Lightmap"], size, LIGHTMAP_GAP, lightmap_weight)
+    bm.to_mesh(mesh)
+    bm.free()
     mesh.uv_layers[0].active_render = True  # the pictures' uvs; the bake writes through the active ones
 
 
@@ -307,7 +304,7 @@ def make_model(name, pieces, lights, air, bake, seed, lightmap_size=LIGHTMAP_SIZ
     use_materials(model, seed * 10)
     drop_hidden_faces(model)
     world_uvs(model)
-    lightmap_uvs(model)
+    lightmap_uvs(model, lightmap_size)
     add_lights(air, bake, lights, pieces)
     bake_lightmap(model, os.path.join(OUT, f"{name}_lightmap.png"), bake.get("samples", SAMPLES), lightmap_size)
     export(os.path.join(OUT, f"{name}.glb"), [model])
