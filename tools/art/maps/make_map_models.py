@@ -31,16 +31,19 @@ PARTS = ARGS[1:]  # map numbers, "menu", "kits"; none: all of them
 MATERIAL_NAMES = sorted(kit.TEXTURED) + sorted(kit.PLAIN)
 LIGHTMAP_SIZE = 1024
 SAMPLES = 48
-LIGHTMAP_GAP = 4  # texels between lightmap islands: more than the bake's margin and a bilinear read
+LIGHTMAP_GAP = 4  # texels between lightmap islands: room for the bake's margin round each
 
-# Each map's light in the bake: lamps in watts per unit of the scene light's intensity, the sky's
-# and the key light's strength; a closed room, lit only by its lamps, takes more samples.
+# Each map's light in the bake: lamps in watts per unit of the scene light's intensity, of which
+# "bounce_watts" light the map on from what they reach and the rest lights directly only (the
+# scene's lamps add no light per pixel to the lightmapped map, so their pools are all here: bright
+# on the ground round each lamp, the dark corners left dark); the sky's and the key light's
+# strength; a closed room, lit only by its lamps, takes more samples.
 BAKE = {
-    1: {"lamp_watts": 1100, "sky": 1.4, "sun": 0.8},
-    2: {"lamp_watts": 900, "sky": 1.0, "sun": 1.2},
-    3: {"lamp_watts": 300, "sky": 0.47, "sun": 0.9},
-    4: {"lamp_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
-    5: {"lamp_watts": 300, "sky": 1.2, "sun": 1.4},
+    1: {"lamp_watts": 2600, "bounce_watts": 1100, "sky": 1.4, "sun": 0.8},
+    2: {"lamp_watts": 1550, "bounce_watts": 900, "sky": 1.0, "sun": 1.2},
+    3: {"lamp_watts": 650, "bounce_watts": 300, "sky": 0.47, "sun": 0.9},
+    4: {"lamp_watts": 1150, "bounce_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
+    5: {"lamp_watts": 850, "bounce_watts": 300, "sky": 1.2, "sun": 1.4},
 }
 MENU_BAKE = {"lamp_watts": 120, "sky": 0.8, "sun": 0.0, "samples": 64}
 
@@ -224,14 +227,22 @@ def add_lights(air, bake, lights, pieces):
         sun.data.angle = math.radians(2.0)
         sun.rotation_euler = to_blender(*direction_of(rotation)).to_track_quat("-Z", "Y").to_euler()
         scene.collection.objects.link(sun)
+    bouncing = bake.get("bounce_watts", bake["lamp_watts"])
     for spec in lights:
         light = spec["components"][0]
-        lamp = bpy.data.objects.new(spec["name"], bpy.data.lights.new(spec["name"], "POINT"))
-        lamp.data.energy = bake["lamp_watts"] * light["intensity"]
-        lamp.data.color = tuple(srgb_to_linear(light["color"][:3]))
-        lamp.data.shadow_soft_size = 0.25
-        lamp.location = to_blender(*spec["position"])
-        scene.collection.objects.link(lamp)
+        # Two lamps at one place: one whose light bounces on, one that lights directly only.
+        for suffix, watts, bounces in (("", bouncing, None), ("_Direct", bake["lamp_watts"] - bouncing, 0)):
+            if watts <= 0:
+                continue
+            name = spec["name"] + suffix
+            lamp = bpy.data.objects.new(name, bpy.data.lights.new(name, "POINT"))
+            lamp.data.energy = watts * light["intensity"]
+            lamp.data.color = tuple(srgb_to_linear(light["color"][:3]))
+            lamp.data.shadow_soft_size = 0.25
+            if bounces is not None:
+                lamp.data.cycles.max_bounces = bounces
+            lamp.location = to_blender(*spec["position"])
+            scene.collection.objects.link(lamp)
     for spec in pieces:  # the laboratory's ceiling strips light the room as panels
         if spec["kind"] == "strip_light":
             strip = bpy.data.lights.new(spec["name"], "AREA")
@@ -248,6 +259,20 @@ def add_lights(air, bake, lights, pieces):
     background.inputs["Color"].default_value = (*srgb_to_linear(air["ambientSky"][:3]), 1)
     background.inputs["Strength"].default_value = bake["sky"]
     scene.world = world
+
+
+def let_light_through(materials):
+    """Lamp glass passes Cycles' shadow rays, so a lamp inside its lantern lights the ground round
+    it in the bake and the area pictures (after the export: the exporter reads the plain material)."""
+    for mat in materials:
+        if mat.name not in kit.SEE_THROUGH:
+            continue
+        nodes, links = mat.node_tree.nodes, mat.node_tree.links
+        path, clear, mix = (nodes.new(kind) for kind in ("ShaderNodeLightPath", "ShaderNodeBsdfTransparent", "ShaderNodeMixShader"))
+        links.new(path.outputs["Is Shadow Ray"], mix.inputs["Fac"])
+        links.new(nodes["Principled BSDF"].outputs["BSDF"], mix.inputs[1])
+        links.new(clear.outputs["BSDF"], mix.inputs[2])
+        links.new(mix.outputs["Shader"], nodes["Material Output"].inputs["Surface"])
 
 
 def bake_lightmap(obj, path, samples, size):
@@ -305,9 +330,10 @@ def make_model(name, pieces, lights, air, bake, seed, lightmap_size=LIGHTMAP_SIZ
     drop_hidden_faces(model)
     world_uvs(model)
     lightmap_uvs(model, lightmap_size)
+    export(os.path.join(OUT, f"{name}.glb"), [model])
+    let_light_through(model.data.materials)
     add_lights(air, bake, lights, pieces)
     bake_lightmap(model, os.path.join(OUT, f"{name}_lightmap.png"), bake.get("samples", SAMPLES), lightmap_size)
-    export(os.path.join(OUT, f"{name}.glb"), [model])
     print(f"{name}: {len(model.data.polygons)} faces, {time.time() - started:.1f} s")
 
 
