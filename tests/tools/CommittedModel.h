@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vq::test {
 
@@ -44,6 +46,34 @@ inline void ExpectPicturesInside(const nlohmann::json& gltf, const std::string& 
         EXPECT_TRUE(image.contains("bufferView")) << path << ": pictures travel inside the model";
         EXPECT_EQ(image.value("mimeType", ""), "image/png") << path;
     }
+}
+
+/// An accessor's values, component by component (a VEC2 gives two to a row), as doubles; empty,
+/// with `error` said, when the accessor does not fit the binary chunk.
+inline std::vector<double> AccessorValues(const std::string& bytes, const nlohmann::json& gltf, std::size_t accessor,
+                                          std::string& error) {
+    static const std::pair<const char*, std::size_t> kWidths[] = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}};
+    const nlohmann::json& a = gltf.at("accessors").at(accessor);
+    const nlohmann::json& view = gltf.at("bufferViews").at(a.value("bufferView", 0u));
+    std::size_t width = 0;
+    for (const auto& [type, w] : kWidths)
+        if (a.value("type", "") == type) width = w;
+    const int type = a.value("componentType", 0);
+    const std::size_t size = type == 5126 || type == 5125 ? 4 : type == 5123 ? 2 : type == 5121 ? 1 : 0;
+    const std::size_t count = a.value("count", 0u) * width;
+    const std::size_t start = 20u + Word(bytes, 12) + 8u + view.value("byteOffset", 0u) + a.value("byteOffset", 0u);
+    if (width == 0 || size == 0 || view.contains("byteStride") || start + count * size > bytes.size())
+        return error = "accessor " + std::to_string(accessor) + " is not a packed float or index array", std::vector<double>();
+    std::vector<double> values(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t word = 0;
+        for (std::size_t k = 0; k < size; ++k)
+            word |= std::uint32_t(static_cast<unsigned char>(bytes[start + i * size + k])) << (8 * k);
+        float f = 0;
+        if (type == 5126) std::memcpy(&f, &word, 4);
+        values[i] = type == 5126 ? double(f) : double(word);
+    }
+    return values;
 }
 
 }  // namespace vq::test

@@ -131,8 +131,9 @@ def graveyard():
                             colliders=[((0, -0.3, 0), (6, 3.2, 3)), ((0, 1.5, 0), (6.6, 0.4, 3.6))]))
     pieces += [on_ground("Lantern_Post_1", "lantern", -3, -9, (0.3, 1.6, 0.3)),
                on_ground("Lantern_Post_2", "lantern", 5, 9, (0.3, 1.6, 0.3))]
-    lights = [light("Lantern_1", (-3, 1.6, -9), [0.65, 0.9, 0.5, 1], 1.0, 10),
-              light("Lantern_2", (5, 1.6, 9), [0.65, 0.9, 0.5, 1], 1.0, 10)]
+    # Each light in its lantern's glass, which the bake lets it shine through.
+    lights = [light("Lantern_1", (-3, 1.3, -9), [0.65, 0.9, 0.5, 1], 1.0, 10),
+              light("Lantern_2", (5, 1.3, 9), [0.65, 0.9, 0.5, 1], 1.0, 10)]
     return pieces, lights
 
 

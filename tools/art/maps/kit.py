@@ -65,6 +65,7 @@ PLAIN = {
     "lantern_glass": ((0.5, 0.7, 0.45), (0.32, 0.55, 0.26), None),
 }
 FITTED = {"window_lit"}
+SEE_THROUGH = {"lantern_glass"}  # glass round a lamp: its light shines through in the bake
 GLOW_TILE = {"skyline_window": 8.0}
 
 

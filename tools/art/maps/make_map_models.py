@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "maps"))
 import kit  # noqa: E402
+import lightmap_pack  # noqa: E402
 import make_maps  # noqa: E402
 import textures  # noqa: E402
 from shapes import MATERIAL_ATTRIBUTE, Piece, to_blender  # noqa: E402
@@ -30,15 +31,19 @@ PARTS = ARGS[1:]  # map numbers, "menu", "kits"; none: all of them
 MATERIAL_NAMES = sorted(kit.TEXTURED) + sorted(kit.PLAIN)
 LIGHTMAP_SIZE = 1024
 SAMPLES = 48
+LIGHTMAP_GAP = 4  # texels between lightmap islands: room for the bake's margin round each
 
-# Each map's light in the bake: lamps in watts per unit of the scene light's intensity, the sky's
-# and the key light's strength; a closed room, lit only by its lamps, takes more samples.
+# Each map's light in the bake: lamps in watts per unit of the scene light's intensity, of which
+# "bounce_watts" light the map on from what they reach and the rest lights directly only (the
+# scene's lamps add no light per pixel to the lightmapped map, so their pools are all here: bright
+# on the ground round each lamp, the dark corners left dark); the sky's and the key light's
+# strength; a closed room, lit only by its lamps, takes more samples.
 BAKE = {
-    1: {"lamp_watts": 1100, "sky": 1.4, "sun": 0.8},
-    2: {"lamp_watts": 900, "sky": 1.0, "sun": 1.2},
-    3: {"lamp_watts": 300, "sky": 0.47, "sun": 0.9},
-    4: {"lamp_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
-    5: {"lamp_watts": 300, "sky": 1.2, "sun": 1.4},
+    1: {"lamp_watts": 2600, "bounce_watts": 1100, "sky": 1.4, "sun": 0.8},
+    2: {"lamp_watts": 1550, "bounce_watts": 900, "sky": 1.0, "sun": 1.2},
+    3: {"lamp_watts": 650, "bounce_watts": 300, "sky": 0.47, "sun": 0.9},
+    4: {"lamp_watts": 1150, "bounce_watts": 700, "sky": 0.0, "sun": 0.0, "strip_watts": 1300, "samples": 128},
+    5: {"lamp_watts": 850, "bounce_watts": 300, "sky": 1.2, "sun": 1.4},
 }
 MENU_BAKE = {"lamp_watts": 120, "sky": 0.8, "sun": 0.0, "samples": 64}
 
@@ -174,23 +179,18 @@ def drop_hidden_faces(obj):
     bm.free()
 
 
-def weigh_lightmap(obj, floor_weight=1.8, far_weight=0.25):
-    """Gives the ground more lightmap pixels and the far city fewer: their uvs are scaled before
-    the islands are packed again, which keeps their relative sizes."""
-    mesh = obj.data
-    bm = bmesh.new()
-    bm.from_mesh(mesh)
-    layer = bm.loops.layers.uv["Lightmap"]
-    for f in bm.faces:
-        c = f.calc_center_median()
-        weight = floor_weight if (f.normal.z > 0.95 and c.z < 0.3) else far_weight if max(abs(c.x), abs(c.y)) > 30 else 1
-        for loop in f.loops:
-            loop[layer].uv = loop[layer].uv * weight
-    bm.to_mesh(mesh)
-    bm.free()
+def lightmap_weight(faces, floor_weight=1.8, far_weight=0.25):
+    """More lightmap texels for the ground and fewer for the far city, by an island's largest face."""
+    face = max(faces, key=lambda f: f.calc_area())
+    c = face.calc_center_median()
+    if face.normal.z > 0.95 and c.z < 0.3:
+        return floor_weight
+    return far_weight if max(abs(c.x), abs(c.y)) > 30 else 1.0
 
 
-def lightmap_uvs(obj):
+def lightmap_uvs(obj, size):
+    """The second uv set, for the lightmap: islands of faces facing alike (Blender's smart
+    projection), laid out on the lightmap by lightmap_pack."""
     mesh = obj.data
     mesh.uv_layers.new(name="Lightmap")
     mesh.uv_layers.active = mesh.uv_layers["Lightmap"]
@@ -199,13 +199,13 @@ def lightmap_uvs(obj):
     bpy.context.view_layer.objects.active = obj
     bpy.ops.object.mode_set(mode="EDIT")
     bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.smart_project(angle_limit=math.radians(60), island_margin=0.003, area_weight=0.0)
+    bpy.ops.uv.smart_project(angle_limit=math.radians(60), island_margin=0.0, area_weight=0.0)
     bpy.ops.object.mode_set(mode="OBJECT")
-    weigh_lightmap(obj)
-    bpy.ops.object.mode_set(mode="EDIT")
-    bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.pack_islands(rotate=True, margin=0.003)
-    bpy.ops.object.mode_set(mode="OBJECT")
+    bm = bmesh.new()
+    bm.from_mesh(mesh)
+    lightmap_pack.pack(bm, bm.loops.layers.uv["Lightmap"], size, LIGHTMAP_GAP, lightmap_weight)
+    bm.to_mesh(mesh)
+    bm.free()
     mesh.uv_layers[0].active_render = True  # the pictures' uvs; the bake writes through the active ones
 
 
@@ -227,14 +227,22 @@ def add_lights(air, bake, lights, pieces):
         sun.data.angle = math.radians(2.0)
         sun.rotation_euler = to_blender(*direction_of(rotation)).to_track_quat("-Z", "Y").to_euler()
         scene.collection.objects.link(sun)
+    bouncing = bake.get("bounce_watts", bake["lamp_watts"])
     for spec in lights:
         light = spec["components"][0]
-        lamp = bpy.data.objects.new(spec["name"], bpy.data.lights.new(spec["name"], "POINT"))
-        lamp.data.energy = bake["lamp_watts"] * light["intensity"]
-        lamp.data.color = tuple(srgb_to_linear(light["color"][:3]))
-        lamp.data.shadow_soft_size = 0.25
-        lamp.location = to_blender(*spec["position"])
-        scene.collection.objects.link(lamp)
+        # Two lamps at one place: one whose light bounces on, one that lights directly only.
+        for suffix, watts, bounces in (("", bouncing, None), ("_Direct", bake["lamp_watts"] - bouncing, 0)):
+            if watts <= 0:
+                continue
+            name = spec["name"] + suffix
+            lamp = bpy.data.objects.new(name, bpy.data.lights.new(name, "POINT"))
+            lamp.data.energy = watts * light["intensity"]
+            lamp.data.color = tuple(srgb_to_linear(light["color"][:3]))
+            lamp.data.shadow_soft_size = 0.25
+            if bounces is not None:
+                lamp.data.cycles.max_bounces = bounces
+            lamp.location = to_blender(*spec["position"])
+            scene.collection.objects.link(lamp)
     for spec in pieces:  # the laboratory's ceiling strips light the room as panels
         if spec["kind"] == "strip_light":
             strip = bpy.data.lights.new(spec["name"], "AREA")
@@ -251,6 +259,20 @@ def add_lights(air, bake, lights, pieces):
     background.inputs["Color"].default_value = (*srgb_to_linear(air["ambientSky"][:3]), 1)
     background.inputs["Strength"].default_value = bake["sky"]
     scene.world = world
+
+
+def let_light_through(materials):
+    """Lamp glass passes Cycles' shadow rays, so a lamp inside its lantern lights the ground round
+    it in the bake and the area pictures (after the export: the exporter reads the plain material)."""
+    for mat in materials:
+        if mat.name not in kit.SEE_THROUGH:
+            continue
+        nodes, links = mat.node_tree.nodes, mat.node_tree.links
+        path, clear, mix = (nodes.new(kind) for kind in ("ShaderNodeLightPath", "ShaderNodeBsdfTransparent", "ShaderNodeMixShader"))
+        links.new(path.outputs["Is Shadow Ray"], mix.inputs["Fac"])
+        links.new(nodes["Principled BSDF"].outputs["BSDF"], mix.inputs[1])
+        links.new(clear.outputs["BSDF"], mix.inputs[2])
+        links.new(mix.outputs["Shader"], nodes["Material Output"].inputs["Surface"])
 
 
 def bake_lightmap(obj, path, samples, size):
@@ -307,10 +329,11 @@ def make_model(name, pieces, lights, air, bake, seed, lightmap_size=LIGHTMAP_SIZ
     use_materials(model, seed * 10)
     drop_hidden_faces(model)
     world_uvs(model)
-    lightmap_uvs(model)
+    lightmap_uvs(model, lightmap_size)
+    export(os.path.join(OUT, f"{name}.glb"), [model])
+    let_light_through(model.data.materials)
     add_lights(air, bake, lights, pieces)
     bake_lightmap(model, os.path.join(OUT, f"{name}_lightmap.png"), bake.get("samples", SAMPLES), lightmap_size)
-    export(os.path.join(OUT, f"{name}.glb"), [model])
     print(f"{name}: {len(model.data.polygons)} faces, {time.time() - started:.1f} s")
 
 
