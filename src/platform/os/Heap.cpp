@@ -9,7 +9,7 @@ namespace vq::os {
 
 void TuneHeap() {
 #if defined(__GLIBC__)
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 4);  // one alone makes the model read-ahead threads queue for it
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // fixed: glibc otherwise raises it as big blocks are freed
 #endif
 }
