@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -37,6 +38,33 @@ inline nlohmann::json GlbJson(const std::string& bytes, std::string& error) {
     if (bin + 8 > bytes.size() || Word(bytes, bin + 4) != 0x004E4942u || bin + 8 + Word(bytes, bin) > bytes.size())
         return error = "no binary chunk", json();
     return json::parse(bytes.substr(20, jsonLength), nullptr, false);
+}
+
+/// An accessor's values as numbers (floats, or unsigned indices of any width), row after row, read
+/// from the binary chunk of `bytes` (a .glb whose JSON chunk is `gltf`); empty when it does not fit.
+inline std::vector<double> AccessorValues(const std::string& bytes, const nlohmann::json& gltf, std::size_t accessor) {
+    const nlohmann::json& a = gltf["accessors"].at(accessor);
+    const nlohmann::json& view = gltf["bufferViews"].at(a["bufferView"].get<std::size_t>());
+    const std::map<std::string, std::size_t> widths = {{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}};
+    const int type = a["componentType"].get<int>();
+    const std::size_t size = type == 5126 || type == 5125 ? 4 : type == 5123 ? 2 : 1;
+    const std::size_t count = a["count"].get<std::size_t>() * widths.at(a["type"].get<std::string>());
+    const std::size_t start = 20 + Word(bytes, 12) + 8 + view.value("byteOffset", std::size_t{0}) + a.value("byteOffset", std::size_t{0});
+    std::vector<double> values;
+    if (start + count * size > bytes.size()) return values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* at = bytes.data() + start + i * size;
+        if (type == 5126) {
+            float f;
+            std::memcpy(&f, at, 4);
+            values.push_back(f);
+        } else {
+            std::uint32_t v = 0;
+            for (std::size_t b = 0; b < size; ++b) v |= std::uint32_t(static_cast<unsigned char>(at[b])) << (8 * b);
+            values.push_back(v);
+        }
+    }
+    return values;
 }
 
 /// A model carries at least one picture, and every one inside the file as PNG.

@@ -1,7 +1,8 @@
 // The committed weapon models (assets/3_Player_Prefab/models/INDEX.glb), read as the glTF
 // binaries they are, against the templates that show them: the node tree the weapon scripts and
 // clips address, every clip a template names present at a length its routine can wait on and
-// setting every moving node, a weapon within its triangle budget, its pictures embedded.
+// setting every moving node, a weapon within its triangle budget, its pictures embedded, every
+// triangle facing the way its corners' normals point.
 // A regeneration that breaks any of it fails here; remake with tools/art/weapons/make_all.sh.
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ protected:
         const std::string index = std::to_string(GetParam());
         path_ = kAssets + "/3_Player_Prefab/models/" + index + ".glb";
         std::string error;
-        gltf_ = GlbJson(ReadFile(path_), error);
+        bytes_ = ReadFile(path_);
+        gltf_ = GlbJson(bytes_, error);
         ASSERT_TRUE(error.empty()) << path_ << ": " << error;
         ASSERT_TRUE(gltf_.is_object()) << path_ << ": the JSON chunk does not parse";
         json weapon = json::parse(ReadFile(kAssets + "/3_Player_Prefab/Weapon/" + index + ".json"));
@@ -45,7 +47,7 @@ protected:
     }
     std::string Name(std::size_t node) const { return gltf_["nodes"].at(node).value("name", ""); }
 
-    std::string path_;
+    std::string path_, bytes_;
     json gltf_, clips_;
     double fire_speed_ = 0;
 };
@@ -92,6 +94,38 @@ TEST_P(WeaponModelsTest, HasAWeaponWithinItsBudgetAndItsPicturesInside) {
     EXPECT_GE(weapon, 1200u) << path_;
     EXPECT_LE(weapon, 5000u) << path_;
     ExpectPicturesInside(gltf_, path_);
+}
+
+// Triangles that join the wrong vertices (primitives sharing one index list that was rewritten for
+// one of them) or normals turned inside out show as corners whose normals point away from their face.
+TEST_P(WeaponModelsTest, EveryTriangleFacesTheWayItsCornersNormalsPoint) {
+    for (const json& mesh : gltf_["meshes"])
+        for (const json& p : mesh["primitives"]) {
+            const std::vector<double> pos = AccessorValues(bytes_, gltf_, p["attributes"]["POSITION"].get<std::size_t>());
+            const std::vector<double> normal = AccessorValues(bytes_, gltf_, p["attributes"]["NORMAL"].get<std::size_t>());
+            const std::vector<double> index = AccessorValues(bytes_, gltf_, p["indices"].get<std::size_t>());
+            ASSERT_FALSE(pos.empty() || index.empty()) << path_ << " " << mesh.value("name", "");
+            ASSERT_EQ(normal.size(), pos.size()) << path_;
+            int away = 0;
+            for (std::size_t t = 0; t + 2 < index.size(); t += 3) {
+                std::size_t v[3];
+                for (int c = 0; c < 3; ++c) v[c] = static_cast<std::size_t>(index[t + c]);
+                ASSERT_LT(std::max({v[0], v[1], v[2]}) * 3, pos.size()) << path_ << ": an index past the vertices";
+                double u[3], w[3];
+                for (int k = 0; k < 3; ++k) {
+                    u[k] = pos[v[1] * 3 + k] - pos[v[0] * 3 + k];
+                    w[k] = pos[v[2] * 3 + k] - pos[v[0] * 3 + k];
+                }
+                const double face[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+                if (face[0] * face[0] + face[1] * face[1] + face[2] * face[2] < 1e-18) continue;  // no area: never drawn
+                for (std::size_t corner : v)
+                    if (face[0] * normal[corner * 3] + face[1] * normal[corner * 3 + 1] + face[2] * normal[corner * 3 + 2] < 0) {
+                        ++away;
+                        break;
+                    }
+            }
+            EXPECT_EQ(away, 0) << path_ << " " << mesh.value("name", "") << ": triangles facing away from their normals";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponModelsTest, testing::Range(10000, 10017),

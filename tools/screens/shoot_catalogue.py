@@ -3,7 +3,7 @@
 
   map_<m>_far, map_<m>_close      each of the five maps in play, zombies coming, then upon the player
   zombie_<k>_alive, _attack, _dead each of the ten kinds alone in the zombie showcase: walking up,
-                                   striking at the player, felled
+                                   striking (its first blow, found by a probe run), felled
   weapon_<w>_fire, _reload         each of the seventeen weapons in hand on map 1, firing and reloading
   knife, grenade                   the knife's slash and the grenade's throw
   shop, home                       the shop and the main menu
@@ -16,6 +16,7 @@ advertisements), with a fixed 1/60 s step and seed 1, so a frame shows the same 
 busy the machine is."""
 import argparse
 import fnmatch
+import functools
 import os
 import shutil
 import sqlite3
@@ -27,6 +28,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shoot_screens import SCREENS, profile_for, xvfb  # noqa: E402
+from zombie_blows import first_blow, spits  # noqa: E402
 
 WEAPONS = range(10000, 10017)
 ZOMBIE_KINDS = range(1, 11)
@@ -39,11 +41,13 @@ BY_HAND = {"Option_Auto_Shot": "False"}  # no automatic fire: the gun shoots whe
 
 class Shot:
     """One picture: the program's options, the profile's saved values, an input script, and the
-    run's length (frames, or game seconds for what moves by game time)."""
+    run's length (frames, or game seconds for what moves by game time). A shot whose moment is
+    found by a probe (`moment(program, profile, env)` giving game seconds) gives `seconds` as
+    its usual length, to order the runs by."""
 
-    def __init__(self, options, prefs=None, lines=(), frames=None, seconds=None):
+    def __init__(self, options, prefs=None, lines=(), frames=None, seconds=None, moment=None):
         self.options, self.prefs, self.lines = options, prefs or {}, list(lines)
-        self.frames, self.seconds = frames, seconds
+        self.frames, self.seconds, self.moment = frames, seconds, moment
 
     def length(self):
         """Frames the run takes (a fixed 1/60 s each)."""
@@ -67,12 +71,21 @@ def map_shots():
     return shots
 
 
+STRIKE_LEAD = 0.15  # seconds before a melee blow: the hand on its way to the player, not past it
+
+
+def attack_moment(kind, program, profile, env):
+    """The kind striking: a melee kind a moment before its first blow lands, a spitter as its spit
+    leaves the mouth."""
+    return first_blow(kind, program, profile, env) - (0 if spits(kind) else STRIKE_LEAD)
+
+
 def zombie_shots():
     shots = {}
     for k in ZOMBIE_KINDS:
         showcase = ["--scene", "Demo_Zombies", "--set", f"zombie_demo.kind={k}"]
         shots[f"zombie_{k}_alive"] = Shot(showcase, seconds=1.5)
-        shots[f"zombie_{k}_attack"] = Shot(showcase, seconds=12)
+        shots[f"zombie_{k}_attack"] = Shot(showcase, seconds=8, moment=functools.partial(attack_moment, k))
         shots[f"zombie_{k}_dead"] = Shot(showcase + ["--set", "zombie_demo.kill_time=2"], seconds=3.5)
     return shots
 
@@ -119,7 +132,10 @@ def shoot(program, out, name):
         # A fixed step and seed: the same frame shows the same moment however busy the machine is.
         command = [program, "--fixed-step", "--seed", "1", "--profile", folder, "--set", "net.offline=true", "--set", "render.scale=1",
                    "--screenshot", os.path.join(out, name + ".png"), *shot.options]
-        command += ["--frames", str(shot.frames)] if shot.frames is not None else ["--seconds", str(shot.seconds)]
+        if shot.moment:
+            command += ["--frames", str(round(shot.moment(program, folder, env) * 60))]
+        else:
+            command += ["--frames", str(shot.frames)] if shot.frames is not None else ["--seconds", str(shot.seconds)]
         if shot.lines:
             script = os.path.join(work, "input.txt")
             with open(script, "w") as f:
